@@ -41,10 +41,9 @@ bool IsFamilyDirectory(std::string_view directory) {
 bool IsSharedDirectory(std::string_view directory) {
   bool shared = true;
   win::tryStep([&] {
-    shared = IsFamilyDirectory(directory) || win::holdsHostFolder(directory, win::homeFolder()) ||
+    shared = IsFamilyDirectory(directory) || win::isDriveRoot(directory) ||
+             win::holdsHostFolder(directory, win::homeFolder()) ||
              win::holdsHostFolder(directory, win::drives().prefix());
-    for (char letter : win::drives().letters())
-      shared = shared || win::sameDirectory(directory, std::string(1, letter) + ":\\");
   });
   return shared;
 }

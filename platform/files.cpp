@@ -275,14 +275,6 @@ bool isDirectoryAt(const struct stat& directory, const fs::path& host) {
   return there && there->st_dev == directory.st_dev && there->st_ino == directory.st_ino;
 }
 
-bool isDriveRoot(const fs::path& host) {
-  auto directory = directoryAt(host);
-  if (!directory) return false;
-  for (char letter : drives().letters())
-    if (isDirectoryAt(*directory, *drives().root(letter))) return true;
-  return false;
-}
-
 }  // namespace
 
 bool wildcardMatch(std::string_view pattern, std::string_view name) {
@@ -545,7 +537,7 @@ void mkDir(std::string_view path) {
 
 void rmDir(std::string_view path) {
   fs::path host = drives().toHost(path);
-  if (isDriveRoot(host)) raise(PathFileAccessError, host.string() + " is the root of a drive");
+  if (isDriveRoot(path)) raise(PathFileAccessError, host.string() + " is the root of a drive");
   if (::rmdir(host.c_str()) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) raise(PathNotFound, host.string());
     raise(PathFileAccessError, host.string());
@@ -612,6 +604,14 @@ bool sameDirectory(std::string_view a, std::string_view b) {
   auto first = directoryAt(a);
   auto second = directoryAt(b);
   return first && second && first->st_dev == second->st_dev && first->st_ino == second->st_ino;
+}
+
+bool isDriveRoot(std::string_view directory) {
+  auto there = directoryAt(directory);
+  if (!there) return false;
+  for (char letter : drives().letters())
+    if (isDirectoryAt(*there, *drives().root(letter))) return true;
+  return false;
 }
 
 bool holdsHostFolder(std::string_view directory, const fs::path& hostFolder) {

@@ -109,8 +109,8 @@ std::vector<std::string> killEach(std::string_view pattern,
 // directory); error 53 when nothing is there.
 void removeFile(std::string_view path);
 void mkDir(std::string_view path);  // one level; error 75 when it exists, 76 when the parent is missing
-// Error 75 when not empty, 76 when missing; 75 also for the root folder of a drive, however it is reached
-// (a drive's root, or the folder of another drive that is that root), since the drive would go with it.
+// Error 75 when not empty, 76 when missing; 75 also for the root folder of a drive (isDriveRoot), since the
+// drive would go with it.
 void rmDir(std::string_view path);
 // Copies into a new file beside the target, renamed over it when complete: whatever bore the target's
 // name (a link included, which is not followed) is replaced, and a failed copy leaves it as it was.
@@ -137,6 +137,9 @@ bool sameFile(std::string_view a, std::string_view b);
 // True when both paths name one existing directory, whatever drive, spelling, "..", trailing separator or
 // link reaches it (a drive's root and the folder of another drive that leads to it are one).
 bool sameDirectory(std::string_view a, std::string_view b);
+// True when the directory is the root folder of a drive, however it is reached (a drive's root, or the folder
+// of another drive that is that root); false when it is missing.
+bool isDriveRoot(std::string_view directory);
 
 // True when the directory is the host folder or holds it at any depth, compared as sameDirectory compares
 // (whatever drive, spelling, ".." or link reaches it); false when either is missing or the host folder is
