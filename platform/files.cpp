@@ -152,27 +152,38 @@ struct Entry {
   bool directory;
 };
 
+// What a directory search shows of a host entry with that Windows name: a file or a directory (links
+// followed), unless the host hides its name (a leading ".").
+std::optional<Entry> shownEntry(const fs::path& host, std::string windowsName) {
+  if (host.filename().string().starts_with(".")) return std::nullopt;
+  std::error_code ec;
+  const auto st = fs::status(host, ec);
+  if (ec || !(fs::is_directory(st) || fs::is_regular_file(st))) return std::nullopt;
+  return Entry{std::move(windowsName), host, fs::is_directory(st)};
+}
+
+// The host folder of a pattern's directory, the current one when the pattern names none.
+fs::path hostFolderOf(std::string_view winDir) {
+  return drives().toHost(winDir.empty() ? std::string_view(".") : winDir);
+}
+
+void sortByName(std::vector<Entry>& entries) {
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return lessNoCase(a.name, b.name); });
+}
+
 std::vector<Entry> listHost(std::string_view winDir, bool* exists = nullptr) {
   std::vector<Entry> out;
-  fs::path dir = drives().toHost(winDir.empty() ? std::string_view(".") : winDir);
+  fs::path dir = hostFolderOf(winDir);
   std::error_code ec;
   bool isDir = fs::is_directory(dir, ec);
   if (exists) *exists = isDir;
   if (!isDir) return out;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    fs::path name = it->path().filename();
-    if (name.string().starts_with(".")) continue;
-    auto ansi = windowsNameOf(name);
+    auto ansi = windowsNameOf(it->path().filename());
     if (!ansi) continue;
-    std::error_code sec;
-    auto st = fs::status(it->path(), sec);
-    if (sec) continue;
-    if (fs::is_directory(st))
-      out.push_back({*ansi, it->path(), true});
-    else if (fs::is_regular_file(st))
-      out.push_back({*ansi, it->path(), false});
+    if (auto entry = shownEntry(it->path(), std::move(*ansi))) out.push_back(std::move(*entry));
   }
-  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return lessNoCase(a.name, b.name); });
+  sortByName(out);
   return out;
 }
 
@@ -202,16 +213,10 @@ bool namesOneFile(std::string_view name) {
 // What listHost gives for a name without wildcards, found in the folder's kept listing instead of a scan.
 std::vector<Entry> entriesNamed(std::string_view winDir, std::string_view name) {
   std::vector<Entry> out;
-  const fs::path dir = drives().toHost(winDir.empty() ? std::string_view(".") : winDir);
-  for (const Spelling& spelling : spellingsIn(dir, name)) {
-    if (spelling.hostName.string().starts_with(".")) continue;
-    std::error_code ec;
-    const fs::path host = dir / spelling.hostName;
-    const auto st = fs::status(host, ec);
-    if (!ec && (fs::is_directory(st) || fs::is_regular_file(st)))
-      out.push_back({spelling.windowsName, host, fs::is_directory(st)});
-  }
-  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return lessNoCase(a.name, b.name); });
+  const fs::path dir = hostFolderOf(winDir);
+  for (const Spelling& spelling : spellingsIn(dir, name))
+    if (auto entry = shownEntry(dir / spelling.hostName, spelling.windowsName)) out.push_back(std::move(*entry));
+  sortByName(out);
   return out;
 }
 
