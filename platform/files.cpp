@@ -106,6 +106,9 @@ std::string_view bytesAhead(OpenFile& f, int64_t at) {
   return std::string_view(f.readAhead).substr(static_cast<size_t>(at - f.readAheadAt));
 }
 
+// Before a write through the file's number: what text input read ahead may hold bytes that it changes.
+void forgetReadAhead(OpenFile& f) { f.readAhead.clear(); }
+
 // What the kernel copied at both positions, advancing them; 0 when it refuses or finds nothing.
 size_t kernelCopy(OpenFile& source, OpenFile& target, size_t n) {
   off64_t from = source.pos, to = target.pos;
@@ -374,6 +377,7 @@ int32_t getLong(int number) {
 void putBytes(int number, const void* buf, size_t n) {
   OpenFile& f = fileOf(number);
   if (!writes(f.mode)) raise(PathFileAccessError, "file is open for reading");
+  forgetReadAhead(f);
   size_t done = 0;
   const int failure = writeAt(f, static_cast<const char*>(buf), n, f.pos, done);
   f.pos += static_cast<int64_t>(done);
@@ -390,6 +394,7 @@ size_t copyBytes(int in, int out, size_t n) {
   OpenFile& target = fileOf(out);
   if (!reads(source.mode)) raise(BadFileMode);
   if (!writes(target.mode)) raise(PathFileAccessError, "file is open for reading");
+  forgetReadAhead(target);
   size_t copied = 0;
   // When the two positions lie at different places within a page (a part of a file at an odd offset, such as
   // an archive entry's data or a movie in a library), the kernel's copy is slower than reading and writing

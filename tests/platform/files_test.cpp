@@ -103,6 +103,34 @@ TEST(Files, LineInputEndsLinesAtCrOrCrLfOnly) {
   }
 }
 
+// What text input read ahead must not hide what the same file number wrote there since, by either way of
+// writing.
+TEST(Files, LineInputSeesWhatTheSameFileWroteAfterReadingAhead) {
+  TempPrefix prefix;
+  writeFile(prefix.driveC() / "source.txt", "COPIED");
+  const struct {
+    const char* way;
+    std::function<void(int number)> write;
+    const char* line;  // the second line then
+  } cases[] = {
+      {"putBytes", [](int number) { win::printText(number, "PUT"); }, "PUTond"},
+      {"copyBytes",
+       [](int number) {
+         win::ScopedFile source("C:\\source.txt", win::OpenMode::BinaryRead);
+         win::copyBytes(source.number(), number, 6);
+       },
+       "COPIED"},
+  };
+  for (const auto& c : cases) {
+    writeFile(prefix.driveC() / "l.txt", "first\r\nsecond\r\n");
+    win::ScopedFile file("C:\\l.txt", win::OpenMode::BinaryReadWrite);
+    EXPECT_EQ(win::lineInput(file.number()), "first") << c.way;
+    c.write(file.number());
+    win::seek(file.number(), 8);
+    EXPECT_EQ(win::lineInput(file.number()), c.line) << c.way;
+  }
+}
+
 TEST(Files, WildcardsMatchWithoutRegardToCaseAndWithoutShortNames) {
   struct Case {
     const char* pattern;
