@@ -453,7 +453,7 @@ bool eof(int number) {
 std::string lineInput(int number) {
   OpenFile& f = fileOf(number);
   if (!reads(f.mode)) raise(BadFileMode);
-  if (!readAheadHolds(f, f.pos) && f.pos >= lof(number)) raise(InputPastEndOfFile);
+  if (eof(number)) raise(InputPastEndOfFile);
   std::string line;
   for (;;) {
     const std::string_view rest = bytesAhead(f, f.pos);
