@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,11 +72,16 @@ bool putInPlace(const FieldList& fields, const std::string& directory, const Ext
   return placed;
 }
 
-void copyFiles(const ModuleInfo& m) {
-  const ListSection files("Files");
+// The entries this turn wrote whole: only they may be installed, whatever else lies in the shared folder.
+ExtractedEntries extractArchive(const ModuleInfo& m) {
   std::vector<std::string> written;
   Extract_HOG(m.File, "*.*", pfad_temp, 0, &written);
-  const ExtractedEntries extracted(written.begin(), written.end());
+  return {std::make_move_iterator(written.begin()), std::make_move_iterator(written.end())};
+}
+
+void copyFiles(const ModuleInfo& m) {
+  const ListSection files("Files");
+  const ExtractedEntries extracted = extractArchive(m);
   std::set<std::string> targetDirectories;
   files.forEachLine(ListOrder::FirstToLast, [&](const std::string& line) {
     FieldList fields;
