@@ -77,6 +77,40 @@ TEST_F(FormTest, OuterSizesFollowTheNominalFrames) {
   }
 }
 
+// What each frame asks of the window manager: only a sizable form offers minimise and maximise, and a fixed
+// one cannot be resized by it either.
+TEST_F(FormTest, OnlyASizableFormAsksForMinimiseMaximiseAndASizingFrame) {
+  struct Case {
+    ui::BorderStyle border;
+    bool titleBar, close, minMax, fixedSize, frameless;
+  };
+  const Case cases[] = {
+      {ui::BorderStyle::FixedDialog, true, true, false, true, false},
+      {ui::BorderStyle::FixedSingle, true, true, false, true, false},
+      {ui::BorderStyle::Sizable, true, true, true, false, false},
+      {ui::BorderStyle::Sizable, false, false, false, false, false},
+      {ui::BorderStyle::None, true, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    demo::notice.setBorderStyle(c.border);
+    demo::notice.setTitleBar(c.titleBar);
+    demo::notice.setClientSize(1845, 1380);
+    demo::notice.show();
+    const QWidget* w = demo::notice.window();
+    const Qt::WindowFlags flags = w->windowFlags();
+    const auto says = [&](Qt::WindowType hint) { return flags.testFlag(hint); };
+    const std::string at = std::to_string(int(c.border)) + (c.titleBar ? " with title" : " without title");
+    EXPECT_EQ(says(Qt::WindowCloseButtonHint), c.close) << at;
+    EXPECT_EQ(says(Qt::WindowMinimizeButtonHint), c.minMax) << at;
+    EXPECT_EQ(says(Qt::WindowMaximizeButtonHint), c.minMax) << at;
+    EXPECT_EQ(says(Qt::FramelessWindowHint), c.frameless) << at;
+    // Without the customize hint Qt would hand the window manager its default buttons.
+    EXPECT_EQ(says(Qt::CustomizeWindowHint), !c.frameless) << at;
+    EXPECT_EQ(w->minimumSize() == w->maximumSize(), c.fixedSize) << at;
+    demo::notice.unload();
+  }
+}
+
 TEST_F(FormTest, TheCompanionsLoadGivesItsOuterWidthAndTheScreenIsMeasuredInTwips) {
   demo::helpCompanion.show();
   EXPECT_EQ(demo::helpCompanion.width(), 1935);
