@@ -157,6 +157,12 @@ void emptyFolder(const fs::path& folder) {
   sync();
 }
 
+fs::path newTemporaryFolder() {
+  std::string name = (fs::temp_directory_path() / "vm-bench-XXXXXX").string();
+  if (!mkdtemp(name.data())) return {};
+  return name;
+}
+
 double peakMiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

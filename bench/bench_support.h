@@ -58,6 +58,10 @@ void syncFileSystemOf(const std::filesystem::path& path);
 // with no writeback left over from the last one.
 void emptyFolder(const std::filesystem::path& folder);
 
+// A new folder of the bench's own in the system's temporary folder ($TMPDIR, else /tmp), so that another
+// disk can be measured; empty when it cannot be made.
+std::filesystem::path newTemporaryFolder();
+
 // The peak resident size of the process so far, in MiB (ru_maxrss).
 double peakMiB();
 // A line of /proc/self/status in KiB, such as VmRSS or VmHWM; -1 when missing.

@@ -128,9 +128,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: bench_extract [MIB [MOVIES]]: MOVIES from 1 to 127, each under 2 GiB\n";
     return 2;
   }
-  char folderTemplate[] = "/tmp/vm-bench-XXXXXX";
-  if (!mkdtemp(folderTemplate)) return 1;
-  const fs::path folder = folderTemplate;
+  const fs::path folder = bench::newTemporaryFolder();
+  if (folder.empty()) return 1;
   try {
     const Library library = planLibrary(folder / "MOVIES.MVL", totalMiB * 1024 * 1024, count);
     // The generator's memory is not the run's.

@@ -148,9 +148,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: bench_install [MIB [FILES]]: MIB below 2047, FILES from 1 to " << kMaxFiles << "\n";
     return 2;
   }
-  char folderTemplate[] = "/tmp/vm-bench-XXXXXX";
-  if (!mkdtemp(folderTemplate)) return 1;
-  const fs::path folder = folderTemplate;
+  const fs::path folder = bench::newTemporaryFolder();
+  if (folder.empty()) return 1;
   try {
     const Module module = planModule(folder / "BENCH.QRM", totalMiB * 1024 * 1024, count);
     // The generator's memory is not the run's.
