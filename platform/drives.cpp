@@ -76,8 +76,8 @@ void copyFont(const fs::path& from, const fs::path& to) {
 
 // The entry of the folder that bears the name in another spelling than the exact one, which is not there: the
 // first in byte order, unless one shows the programs the very name (host bytes that spell it otherwise).
-std::optional<fs::path> otherSpelling(const fs::path& folder, const std::string& name) {
-  std::vector<Spelling> spellings = spellingsIn(folder, name);
+std::optional<fs::path> otherSpelling(const fs::path& folder, const std::string& name, bool* isFolder = nullptr) {
+  std::vector<Spelling> spellings = spellingsIn(folder, name, isFolder);
   if (spellings.empty()) return std::nullopt;
   for (const Spelling& spelling : spellings)
     if (spelling.windowsName == name) return spelling.hostName;
@@ -102,8 +102,11 @@ std::optional<fs::path> asSpelt(const fs::path& root, const std::vector<std::str
   const fs::path whole = folder / toUtf8(names.back());
   struct stat st {};
   if (::lstat(whole.c_str(), &st) == 0) return whole;
-  if (errno != ENOENT || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
-  return folder / otherSpelling(folder, names.back()).value_or(toUtf8(names.back()));
+  if (errno != ENOENT) return std::nullopt;
+  bool isFolder = false;
+  std::optional<fs::path> other = otherSpelling(folder, names.back(), &isFolder);
+  if (!isFolder) return std::nullopt;
+  return folder / other.value_or(toUtf8(names.back()));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ struct KeptFolder {
 
 class KeptListings {
  public:
-  std::vector<Spelling> lookUp(const fs::path& folder, std::string_view ansiName);
+  std::vector<Spelling> lookUp(const fs::path& folder, std::string_view ansiName, bool& isFolder);
 
  private:
   void useOwnReports();
@@ -204,14 +204,16 @@ void KeptListings::keep(int watch, FolderId id, Listing&& listing) {
   byWatch_[watch] = KeptFolder{id, ++uses_, std::move(listing)};
 }
 
-std::vector<Spelling> KeptListings::lookUp(const fs::path& folder, std::string_view ansiName) {
+std::vector<Spelling> KeptListings::lookUp(const fs::path& folder, std::string_view ansiName, bool& isFolder) {
   useOwnReports();
   takeInReports();
+  isFolder = false;
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) return {};
   for (auto& [_, kept] : byWatch_) {
     if (kept.id != FolderId{st.st_dev, st.st_ino}) continue;
     kept.lastUse = ++uses_;
+    isFolder = true;
     return kept.listing.spellingsOf(ansiName);
   }
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -219,6 +221,7 @@ std::vector<Spelling> KeptListings::lookUp(const fs::path& folder, std::string_v
     if (fd >= 0) ::close(fd);
     return {};
   }
+  isFolder = true;
   // Watched before it is read: a change while it is read is both in the listing and reported, and taking
   // the report in again changes nothing.
   const int watched = watch(fd);
@@ -234,9 +237,12 @@ std::vector<Spelling> KeptListings::lookUp(const fs::path& folder, std::string_v
 
 }  // namespace
 
-std::vector<Spelling> spellingsIn(const fs::path& folder, std::string_view ansiName) {
+std::vector<Spelling> spellingsIn(const fs::path& folder, std::string_view ansiName, bool* isFolder) {
   static KeptListings listings;
-  return listings.lookUp(folder, ansiName);
+  bool found = false;
+  std::vector<Spelling> spellings = listings.lookUp(folder, ansiName, found);
+  if (isFolder) *isFolder = found;
+  return spellings;
 }
 
 }  // namespace win

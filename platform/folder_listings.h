@@ -22,7 +22,9 @@ struct Spelling {
 
 // The entries of the host folder whose Windows name equals ansiName without regard to case, in byte order of
 // their host names: files, folders, links (also those leading nowhere) and hidden names alike; names that a
-// Windows program could not see are never found. None when the folder is missing or cannot be read.
-std::vector<Spelling> spellingsIn(const std::filesystem::path& folder, std::string_view ansiName);
+// Windows program could not see are never found. None when the folder is missing or cannot be read, which
+// *isFolder then tells apart from a folder without the name.
+std::vector<Spelling> spellingsIn(const std::filesystem::path& folder, std::string_view ansiName,
+                                  bool* isFolder = nullptr);
 
 }  // namespace win

@@ -115,3 +115,25 @@ TEST(FolderListings, AChildProcessLeavesItsParentsReportsToTheParent) {
 }
 
 }  // namespace
+
+// A lookup tells a folder without the name from no folder at all, also when the folder's listing is kept.
+TEST(FolderListings, ALookupTellsAFolderWithoutTheNameFromNoFolder) {
+  TempPrefix prefix;
+  const fs::path drive = prefix.driveC();
+  writeFile(drive / "GAMES" / "SETUP.INF", "x");
+  writeFile(drive / "file.txt", "x");
+  fs::create_symlink(drive / "GAMES", drive / "to-games");
+  const struct {
+    fs::path folder;
+    bool isFolder;
+  } cases[] = {{drive / "GAMES", true},
+               {drive / "GAMES", true},  // the second from the kept listing
+               {drive / "to-games", true},
+               {drive / "missing", false},
+               {drive / "file.txt", false}};
+  for (const auto& c : cases) {
+    bool isFolder = !c.isFolder;
+    EXPECT_TRUE(win::spellingsIn(c.folder, "OTHER.INF", &isFolder).empty()) << c.folder;
+    EXPECT_EQ(isFolder, c.isFolder) << c.folder;
+  }
+}
