@@ -64,10 +64,12 @@ bool putInPlace(const FieldList& fields, const std::string& directory, const Ext
   const std::string source = AddPathSeparator(pfad_temp) + fields[1];
   const std::string target = AddPathSeparator(directory) + fields[2];
   bool placed = false;
+  // A source that is gone, is no file or is the target itself fails the move, as does a target that cannot
+  // be made.
   win::tryStep([&] {
-    if (IsFamilyFile(target) || !FileExists(source) || win::sameFile(source, target)) return;
+    if (IsFamilyFile(target)) return;
     win::moveOrCopyFile(source, target);
-    placed = FileExists(target);
+    placed = true;
   });
   return placed;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/drives.h"
 #include "platform/error.h"
@@ -39,11 +40,13 @@ bool IsHogFile(int fileNumber) {
   return std::string_view(bytes.data(), bytes.size()) == kHogMagic;
 }
 
+// The name and the size in one read: an archive of many small files has as many headers as files.
 void ReadHogEntryHeader(int fileNumber, HogEntry& entry) {
-  std::string name;
-  ReadFixedString(fileNumber, name, kHogNameWidth);
-  entry.Name = UpperCaseAscii(name);
-  entry.Size = win::getLong(fileNumber);
+  std::array<unsigned char, kHogEntryHeaderLength> header{};
+  win::getBytes(fileNumber, header.data(), header.size());
+  const std::string_view field(reinterpret_cast<const char*>(header.data()), kHogNameWidth);
+  entry.Name = UpperCaseAscii(field.substr(0, field.find('\0')));
+  entry.Size = win::longFromBytes(header.data() + kHogNameWidth);
   entry.DataPos = FilePos0(fileNumber);
 }
 

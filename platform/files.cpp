@@ -370,7 +370,11 @@ size_t getBytes(int number, void* buf, size_t n) {
 int32_t getLong(int number) {
   unsigned char b[4];
   getBytes(number, b, 4);
-  uint32_t v = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+  return longFromBytes(b);
+}
+
+int32_t longFromBytes(const unsigned char* b) {
+  const uint32_t v = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
   return static_cast<int32_t>(v);
 }
 
@@ -561,6 +565,10 @@ void moveOrCopyFile(std::string_view from, std::string_view to) {
   fs::path dst = drives().toHost(to);
   struct stat st {};
   if (::lstat(src.c_str(), &st) != 0) raiseHostError(errno, src);
+  // Copying a file over itself and deleting the source would lose it.
+  struct stat target {};
+  if (::lstat(dst.c_str(), &target) == 0 && target.st_dev == st.st_dev && target.st_ino == st.st_ino)
+    raise(PathFileAccessError, dst.string() + " is the file to be moved");
   // Only a regular file is moved: a link is copied, so the target never becomes a link.
   if (S_ISREG(st.st_mode)) {
     if (::rename(src.c_str(), dst.c_str()) == 0) return;

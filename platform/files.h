@@ -56,6 +56,8 @@ class ScopedFile {
 // no error: the result tells how many bytes were there (the rest of buf is zeroed).
 size_t getBytes(int number, void* buf, size_t n);
 int32_t getLong(int number);  // 32-bit little-endian; missing bytes read as 0
+// The 32-bit little-endian signed integer that the four bytes hold, as getLong reads it.
+int32_t longFromBytes(const unsigned char* bytes);
 void putBytes(int number, const void* buf, size_t n);
 void putLong(int number, int32_t value);
 
@@ -118,7 +120,8 @@ void rmDir(std::string_view path);
 void fileCopy(std::string_view from, std::string_view to);
 // Moves a file, replacing whatever bears the target's name as fileCopy does: a rename when both lie on one
 // file system, else fileCopy followed by deleting the source. A source that is a link is copied and then
-// deleted, so the target is always a regular file. A failed copy keeps the source and the old target.
+// deleted, so the target is always a regular file. A failed copy keeps the source and the old target. Error 75
+// when both name one file, whatever drive or spelling reaches it: nothing moves then.
 void moveOrCopyFile(std::string_view from, std::string_view to);
 int64_t fileLen(std::string_view path);
 // Rename; error 58 when the target name is taken by another entry (a link too, even one leading nowhere).

@@ -6,8 +6,8 @@
 void CopyBlocks(int in, int out, int64_t count, const std::function<void(int64_t bytes)>& afterBlock) {
   if (count <= 0) return;
   // Room set aside at once lets the file system lay the output out in large pieces, as a whole-file copy
-  // does; block by block it would find room for each 32768 bytes on its own.
-  win::reserveBytes(out, count);
+  // does; block by block it would find room for each 32768 bytes on its own. One block needs no such help.
+  if (count > kCopyBlock) win::reserveBytes(out, count);
   if (!afterBlock) {
     if (win::copyBytes(in, out, static_cast<size_t>(count)) < static_cast<size_t>(count))
       win::raise(win::InputPastEndOfFile);

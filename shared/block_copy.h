@@ -11,7 +11,7 @@ inline constexpr int32_t kCopyBlock = 32768;
 // rest in one piece. afterBlock, when given, runs after each block copied in full, the rest included,
 // with the bytes it moved (progress, a yield). Without it nothing needs the blocks, and the whole count
 // goes to win::copyBytes at once, which then copies in the largest steps it has. Both positions advance by
-// what was copied. The room for the whole count is set aside first (win::reserveBytes). Raises
+// what was copied. The room for a count above one block is set aside first (win::reserveBytes). Raises
 // win::Error when a read or write fails, and 62 when the input ends early, after writing what was
 // there: unread bytes are never written.
 void CopyBlocks(int in, int out, int64_t count, const std::function<void(int64_t bytes)>& afterBlock = {});

@@ -349,6 +349,17 @@ TEST(Files, MoveOrCopyFileRenamesOverAnOlderTarget) {
   EXPECT_EQ(readFile(games / "qrw.exe"), "new program");
 }
 
+// E: is the folder GAMES of C:, so that both names below reach one file.
+TEST(Files, MoveOrCopyFileMovesNothingOntoTheFileItself) {
+  TempPrefix prefix;
+  fs::path games = prefix.driveC() / "GAMES";
+  writeFile(games / "qrw.exe", "the program");
+  win::drives().map('E', games);
+  EXPECT_EQ(errorNumberOf([] { win::moveOrCopyFile("C:\\GAMES\\qrw.exe", "E:\\QRW.EXE"); }), win::PathFileAccessError);
+  EXPECT_EQ(readFile(games / "qrw.exe"), "the program");
+  EXPECT_EQ(win::dirSearch("C:\\GAMES\\*.*"), std::vector<std::string>{"qrw.exe"});
+}
+
 namespace {
 
 // A folder of its own on another file system than the prefix's, removed again; empty when there is none.
