@@ -94,18 +94,24 @@ std::optional<fs::path> entryNamed(const fs::path& folder, const std::string& na
 }
 
 // Most paths stand on the host as they are spelt, all their names or all but the last: one look at the path
-// finds them then, with no search of a folder. nullopt for any other path.
-std::optional<fs::path> asSpelt(const fs::path& root, const std::vector<std::string>& names) {
+// finds them then, with no search of a folder. nullopt for any other path. What the look saw of the path
+// found goes to *seen when it tells: the entry there, or nothing there.
+std::optional<fs::path> asSpelt(const fs::path& root, const std::vector<std::string>& names,
+                                std::optional<std::optional<struct stat>>& seen) {
   if (names.empty()) return std::nullopt;
   fs::path folder = root;
   for (size_t i = 0; i + 1 < names.size(); ++i) folder /= toUtf8(names[i]);
   const fs::path whole = folder / toUtf8(names.back());
   struct stat st {};
-  if (::lstat(whole.c_str(), &st) == 0) return whole;
+  if (::lstat(whole.c_str(), &st) == 0) {
+    seen.emplace(st);
+    return whole;
+  }
   if (errno != ENOENT) return std::nullopt;
   bool isFolder = false;
   std::optional<fs::path> other = otherSpelling(folder, names.back(), &isFolder);
   if (!isFolder) return std::nullopt;
+  if (!other) seen.emplace(std::nullopt);
   return folder / other.value_or(toUtf8(names.back()));
 }
 
@@ -295,11 +301,27 @@ std::string Drives::fullPath(std::string_view path) {
 }
 
 fs::path Drives::toHost(std::string_view path) {
+  std::optional<std::optional<struct stat>> seen;
+  return resolve(path, seen);
+}
+
+Drives::HostEntry Drives::toHostEntry(std::string_view path) {
+  std::optional<std::optional<struct stat>> seen;
+  HostEntry found{resolve(path, seen), std::nullopt};
+  if (seen) {
+    found.entry = *seen;
+  } else if (struct stat st {}; ::lstat(found.path.c_str(), &st) == 0) {
+    found.entry = st;
+  }
+  return found;
+}
+
+fs::path Drives::resolve(std::string_view path, std::optional<std::optional<struct stat>>& seen) {
   std::string full = fullPath(path);
   char letter = full[0];
   fs::path host = roots_.at(letter);
   const std::vector<std::string> names = splitComponents(std::string_view(full).substr(3));
-  if (auto spelt = asSpelt(host, names)) return *spelt;
+  if (auto spelt = asSpelt(host, names, seen)) return *spelt;
   std::error_code ec;
   if (!fs::is_directory(host, ec)) raise(DiskNotReady, std::string(1, letter) + ":");
   bool exists = true;

@@ -4,6 +4,8 @@
 // A prefix folder holds drive C: as the folder "drive_c" and the file "drives.ini", whose section
 // [Drives] maps further letters to host folders (Z=/ by default, so every host file has a Windows
 // name). Names match without regard to case, component by component; "\" and "/" both separate.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -52,12 +54,21 @@ class Drives {
   // stands costs one look at it; another spelling is looked up in the folder's kept listing (folder_listings.h).
   // Error 71 when the drive's folder is missing.
   std::filesystem::path toHost(std::string_view winPath);
+  // The host path as toHost gives it, with what bears it (lstat: a link is not followed), none when nothing
+  // does: for a caller that needs both, with one look at the path fewer.
+  struct HostEntry {
+    std::filesystem::path path;
+    std::optional<struct stat> entry;
+  };
+  HostEntry toHostEntry(std::string_view winPath);
   // The Windows name of a host path, through the drive whose folder holds it most closely; nullopt when
   // no drive holds it or a name in it cannot be written in Windows.
   std::optional<std::string> toWindows(const std::filesystem::path& hostPath);
 
  private:
   void ensure();
+  // toHost's work; *seen holds what its look at the path found, when that tells.
+  std::filesystem::path resolve(std::string_view winPath, std::optional<std::optional<struct stat>>& seen);
   std::filesystem::path prefix_;
   std::map<char, std::filesystem::path> roots_;
   std::map<char, std::vector<std::string>> currentDirs_;

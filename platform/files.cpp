@@ -561,13 +561,15 @@ void rmDir(std::string_view path) {
 void fileCopy(std::string_view from, std::string_view to) { copyHostFile(drives().toHost(from), drives().toHost(to)); }
 
 void moveOrCopyFile(std::string_view from, std::string_view to) {
-  fs::path src = drives().toHost(from);
-  fs::path dst = drives().toHost(to);
+  const Drives::HostEntry source = drives().toHostEntry(from);
+  const Drives::HostEntry target = drives().toHostEntry(to);
+  const fs::path& src = source.path;
+  const fs::path& dst = target.path;
   struct stat st {};
-  if (::lstat(src.c_str(), &st) != 0) raiseHostError(errno, src);
+  if (!source.entry && ::lstat(src.c_str(), &st) != 0) raiseHostError(errno, src);  // the reason
+  if (source.entry) st = *source.entry;
   // Copying a file over itself and deleting the source would lose it.
-  struct stat target {};
-  if (::lstat(dst.c_str(), &target) == 0 && target.st_dev == st.st_dev && target.st_ino == st.st_ino)
+  if (target.entry && target.entry->st_dev == st.st_dev && target.entry->st_ino == st.st_ino)
     raise(PathFileAccessError, dst.string() + " is the file to be moved");
   // Only a regular file is moved: a link is copied, so the target never becomes a link.
   if (S_ISREG(st.st_mode)) {
