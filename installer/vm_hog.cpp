@@ -23,10 +23,11 @@ bool isWhole(const HogEntry& entry, int64_t archiveLength) {
   return entry.Size >= 0 && int64_t{entry.DataPos} + entry.Size <= archiveLength;
 }
 
-// All or nothing: a write that fails leaves the file that was there.
+// All or nothing: a write that fails leaves the file that was there. An entry whose name is free is written
+// under it at once: its reader trusts only the entries reported written.
 bool writeEntry(int archive, const HogEntry& entry, const std::string& targetDirectory) {
   return win::tryStep([&] {
-    PendingOutput out(targetDirectory + entry.Name);
+    PendingOutput out(targetDirectory + entry.Name, win::Publish::AtOnceWhenFree);
     CopyFileBytes(archive, out.fileNumber(), entry.Size);
     out.commit();
   });

@@ -41,9 +41,12 @@ void ReadHogEntryHeader(int fileNumber, HogEntry& entry);
 //   nothing is ever created outside the target directory;
 // - a damaged archive (fewer than 17 header bytes left, a negative size, data running past the end of
 //   the file) ends the scan at that entry, which is not written;
-// - each entry is written under a temporary name and put in place only when all its bytes are there, so
-//   a failed write keeps the older file of that name and is not counted. A written entry replaces the
-//   older file in whatever case it was spelt, so no other spelling is left to be opened instead.
+// - an entry that replaces an older file is written under a temporary name and put in place only when all
+//   its bytes are there, so a failed write keeps the older file and is not counted; an entry whose name is
+//   free is written under it at once and removed again when its write fails. A program killed while writing
+//   can leave that entry cut short under its name: only the entries reported written are whole. A written
+//   entry replaces the older file in whatever case it was spelt, so no other spelling is left to be opened
+//   instead.
 // Positions are 32-bit: entries beyond the first 2 GiB of an archive are never reached.
 // When written is given, it receives the (upper-cased) names of the entries written in full, in archive
 // order, however many: only these files in the target directory are this archive's.

@@ -328,10 +328,10 @@ void openFile(int number, std::string_view path, OpenMode mode) {
   opened.pos = pos;
 }
 
-void openReplacement(int number, std::string_view path) {
+void openReplacement(int number, std::string_view path, Publish publish) {
   checkFreeNumber(number);
   const fs::path host = drives().toHost(path);
-  auto file = std::make_unique<ReplacementFile>(host);
+  auto file = std::make_unique<ReplacementFile>(host, publish);
   if (!file->created()) raiseHostError(file->error(), host);
   OpenFile& opened = table()[number];
   opened.replacement = std::move(file);

@@ -65,10 +65,23 @@ std::string randomNameSuffix() {
   return suffix;
 }
 
-ReplacementFile::ReplacementFile(fs::path path) : path_(std::move(path)) {
+ReplacementFile::ReplacementFile(fs::path path, Publish publish) : path_(std::move(path)) {
+  constexpr int kNewFile = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  if (publish == Publish::AtOnceWhenFree) {
+    struct stat st {};
+    file_ = Descriptor(::open(path_.c_str(), kNewFile, 0666));
+    if (file_.valid() && ::fstat(file_.get(), &st) == 0) {
+      device_ = st.st_dev;
+      inode_ = st.st_ino;
+      return;
+    }
+    // A name that is taken (or a file that cannot tell what it is) goes the way of every replacement.
+    if (file_.valid()) ::unlink(path_.c_str());
+    file_ = Descriptor();
+  }
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     temporary_ = path_.parent_path() / (path_.filename().string() + randomNameSuffix());
-    file_ = Descriptor(::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    file_ = Descriptor(::open(temporary_.c_str(), kNewFile, 0666));
     if (file_.valid() || errno != EEXIST) break;
   }
   if (!file_.valid()) {
@@ -83,20 +96,28 @@ ReplacementFile::~ReplacementFile() {
 
 bool ReplacementFile::commit(Sync sync) {
   if (!file_.valid()) return false;
+  const bool inPlace = temporary_.empty();
   struct stat st {};
-  if (::lstat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(file_.get(), st.st_mode & 07777);
+  if (!inPlace && ::lstat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(file_.get(), st.st_mode & 07777);
   if ((sync == Sync::BeforeRename && ::fsync(file_.get()) != 0) || !file_.close() ||
-      ::rename(temporary_.c_str(), path_.c_str()) != 0)
+      (!inPlace && ::rename(temporary_.c_str(), path_.c_str()) != 0))
     return fail();
   temporary_.clear();
+  inode_ = 0;
   return true;
 }
 
 bool ReplacementFile::fail() {
   error_ = errno;
   file_.close();
-  ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) {
+    ::unlink(temporary_.c_str());
+  } else if (struct stat st {}; inode_ != 0 && ::lstat(path_.c_str(), &st) == 0 && st.st_dev == device_ &&
+                                st.st_ino == inode_) {
+    ::unlink(path_.c_str());
+  }
   temporary_.clear();
+  inode_ = 0;
   errno = error_;
   return false;
 }

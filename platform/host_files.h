@@ -3,6 +3,8 @@
 // (ReplacementFile). The bytes go into a file created new under a temporary name that nobody can guess, in
 // the target's own folder, which then replaces the target by a rename. A link planted under any name in the
 // folder is never written through, and a failed write changes nothing.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,12 +48,26 @@ enum class Sync {
   Later,
 };
 
+// Where a new file stays while it is written.
+enum class Publish {
+  // Under a temporary name, renamed over its name when complete: nothing cut short ever bears the name, even
+  // when the program is killed while writing.
+  WhenComplete,
+  // Under its own name at once when nothing bears it; else as WhenComplete, so an older file still stays
+  // until the new one is whole. A killed program can leave a cut-short file under a name that was free, so
+  // this suits only files whose reader knows which of them were committed (the entries of an archive
+  // extracted into the installer's temporary folder); it saves the rename, which costs as much as creating
+  // the file.
+  AtOnceWhenFree,
+};
+
 // A file that is to replace the file named path: created new and exclusively (O_CREAT | O_EXCL |
-// O_NOFOLLOW) beside path under a temporary name, retried when the name is taken, and removed again
-// unless commit() puts it in place. The temporary name is new, so creating it needs no look at the folder.
+// O_NOFOLLOW), so never through a link, beside path under a temporary name, retried when the name is taken
+// (or, when asked, under path itself while it is free), and removed again unless commit() puts it in place.
+// The temporary name is new, so creating it needs no look at the folder.
 class ReplacementFile {
  public:
-  explicit ReplacementFile(std::filesystem::path path);
+  explicit ReplacementFile(std::filesystem::path path, Publish publish = Publish::WhenComplete);
   ~ReplacementFile();
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -63,15 +79,18 @@ class ReplacementFile {
 
   // Gives the file the permission bits of a regular file at path, syncs it when asked, closes it (a close
   // that reports an error fails) and renames it over path, which is replaced whatever it was: a link there
-  // is replaced, not followed. False when a step fails (see error()); the temporary file is then removed and
+  // is replaced, not followed. False when a step fails (see error()); the new file is then removed and
   // path is as it was.
   bool commit(Sync sync);
 
  private:
   bool fail();
   std::filesystem::path path_;
-  std::filesystem::path temporary_;
+  std::filesystem::path temporary_;  // empty when the file was created under path itself
   Descriptor file_;
+  // The file created under path: only that file is removed again, never one put there since.
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
   int error_ = 0;
 };
 

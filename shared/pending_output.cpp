@@ -2,8 +2,8 @@
 
 #include "platform/files.h"
 
-PendingOutput::PendingOutput(std::string_view finalPath) : number_(win::freeFile()) {
-  win::openReplacement(number_, finalPath);
+PendingOutput::PendingOutput(std::string_view finalPath, win::Publish publish) : number_(win::freeFile()) {
+  win::openReplacement(number_, finalPath, publish);
 }
 
 PendingOutput::~PendingOutput() { discard(); }

@@ -5,14 +5,18 @@
 // (win::openReplacement), so a link planted in the folder is never written through, every write and the
 // close are checked, and the committed file keeps the permission bits of the file it replaces. Its bytes
 // are not synced on their own (win::Sync::Later): the install run syncs a module's files once before it
-// records them, and the wizard's outputs are left to the system's writeback like any copy.
+// records them, and the wizard's outputs are left to the system's writeback like any copy. Scratch files
+// whose reader knows which were committed may take a free final name at once (win::Publish::AtOnceWhenFree).
 #include <string_view>
+
+#include "platform/host_files.h"
 
 class PendingOutput {
  public:
-  // Creates the temporary file beside finalPath and opens it for binary read-write under a free file
-  // number. Raises win::Error when it cannot be created.
-  explicit PendingOutput(std::string_view finalPath);
+  // Creates the temporary file beside finalPath (or, when publish says so, the file at finalPath while that
+  // name is free) and opens it for binary read-write under a free file number. Raises win::Error when it
+  // cannot be created.
+  explicit PendingOutput(std::string_view finalPath, win::Publish publish = win::Publish::WhenComplete);
   // Discards the temporary file unless it was committed.
   ~PendingOutput();
   PendingOutput(const PendingOutput&) = delete;
