@@ -93,26 +93,37 @@ std::optional<fs::path> entryNamed(const fs::path& folder, const std::string& na
   return otherSpelling(folder, name);
 }
 
+// A host name below a host path, as the operator / of paths puts it, without parsing the path again.
+void appendHostName(std::string& path, std::string_view ansiName) {
+  if (path.empty() || path.back() != '/') path += '/';
+  path += toUtf8(ansiName);
+}
+
 // Most paths stand on the host as they are spelt, all their names or all but the last: one look at the path
 // finds them then, with no search of a folder. nullopt for any other path. What the look saw of the path
 // found goes to *seen when it tells: the entry there, or nothing there.
 std::optional<fs::path> asSpelt(const fs::path& root, const std::vector<std::string>& names,
                                 std::optional<std::optional<struct stat>>& seen) {
   if (names.empty()) return std::nullopt;
-  fs::path folder = root;
-  for (size_t i = 0; i + 1 < names.size(); ++i) folder /= toUtf8(names[i]);
-  const fs::path whole = folder / toUtf8(names.back());
+  std::string folder = root.native();
+  for (size_t i = 0; i + 1 < names.size(); ++i) appendHostName(folder, names[i]);
+  std::string whole = folder;
+  appendHostName(whole, names.back());
   struct stat st {};
   if (::lstat(whole.c_str(), &st) == 0) {
     seen.emplace(st);
-    return whole;
+    return fs::path(std::move(whole));
   }
   if (errno != ENOENT) return std::nullopt;
   bool isFolder = false;
-  std::optional<fs::path> other = otherSpelling(folder, names.back(), &isFolder);
+  const fs::path folderPath(std::move(folder));
+  std::optional<fs::path> other = otherSpelling(folderPath, names.back(), &isFolder);
   if (!isFolder) return std::nullopt;
-  if (!other) seen.emplace(std::nullopt);
-  return folder / other.value_or(toUtf8(names.back()));
+  if (!other) {
+    seen.emplace(std::nullopt);
+    return fs::path(std::move(whole));
+  }
+  return folderPath / *other;
 }
 
 }  // namespace
@@ -266,8 +277,20 @@ std::string Drives::currentDirectory(char letter) {
 }
 
 std::string Drives::fullPath(std::string_view path) {
+  char letter = 0;
+  const std::vector<std::string> parts = fullNames(path, letter);
+  std::string out(1, letter);
+  out += ":\\";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += '\\';
+    out += parts[i];
+  }
+  return out;
+}
+
+std::vector<std::string> Drives::fullNames(std::string_view path, char& letter) {
   ensure();
-  char letter = currentDrive_;
+  letter = currentDrive_;
   std::string_view rest = path;
   if (path.size() >= 2 && path[1] == ':' && isLetter(path[0])) {
     letter = foldCase(path[0]);
@@ -291,13 +314,7 @@ std::string Drives::fullPath(std::string_view path) {
     if (!isValidWindowsName(name)) raise(BadFileNameOrNumber, toUtf8(std::string(path)));
     parts.push_back(name);
   }
-  std::string out(1, letter);
-  out += ":\\";
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += '\\';
-    out += parts[i];
-  }
-  return out;
+  return parts;
 }
 
 fs::path Drives::toHost(std::string_view path) {
@@ -317,10 +334,9 @@ Drives::HostEntry Drives::toHostEntry(std::string_view path) {
 }
 
 fs::path Drives::resolve(std::string_view path, std::optional<std::optional<struct stat>>& seen) {
-  std::string full = fullPath(path);
-  char letter = full[0];
+  char letter = 0;
+  const std::vector<std::string> names = fullNames(path, letter);
   fs::path host = roots_.at(letter);
-  const std::vector<std::string> names = splitComponents(std::string_view(full).substr(3));
   if (auto spelt = asSpelt(host, names, seen)) return *spelt;
   std::error_code ec;
   if (!fs::is_directory(host, ec)) raise(DiskNotReady, std::string(1, letter) + ":");

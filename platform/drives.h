@@ -67,6 +67,8 @@ class Drives {
 
  private:
   void ensure();
+  // fullPath's names below the drive's root, and the drive's letter.
+  std::vector<std::string> fullNames(std::string_view winPath, char& letter);
   // toHost's work; *seen holds what its look at the path found, when that tells.
   std::filesystem::path resolve(std::string_view winPath, std::optional<std::optional<struct stat>>& seen);
   std::filesystem::path prefix_;
