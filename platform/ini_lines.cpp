@@ -1,26 +1,29 @@
 #include "ini_lines.h"
 
+#include <algorithm>
+
 #include "text.h"
 
 namespace win::ini {
 
 std::vector<Line> splitLines(std::string_view data) {
   std::vector<Line> lines;
-  size_t i = 0;
-  while (i < data.size()) {
-    size_t j = i;
-    while (j < data.size() && data[j] != '\r' && data[j] != '\n') ++j;
-    Line line{std::string(data.substr(i, j - i)), ""};
-    if (j < data.size()) {
-      if (data[j] == '\r' && j + 1 < data.size() && data[j + 1] == '\n')
-        line.end = "\r\n", j += 2;
-      else
-        line.end = std::string(1, data[j]), j += 1;
-    }
-    lines.push_back(std::move(line));
-    i = j;
+  while (!data.empty()) {
+    std::string_view end;
+    const std::string_view text = takeLine(data, &end);
+    lines.push_back({std::string(text), std::string(end)});
   }
   return lines;
+}
+
+std::string_view takeLine(std::string_view& data, std::string_view* end) {
+  const size_t textEnd = std::min(data.find_first_of("\r\n"), data.size());
+  size_t next = textEnd;
+  if (next < data.size()) next += data.substr(next, 2) == "\r\n" ? 2 : 1;
+  const std::string_view text = data.substr(0, textEnd);
+  if (end) *end = data.substr(textEnd, next - textEnd);
+  data.remove_prefix(next);
+  return text;
 }
 
 std::string_view trim(std::string_view text) {

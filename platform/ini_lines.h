@@ -16,6 +16,9 @@ struct Line {
 // Lines end at CR LF, a lone CR or a lone LF; joining text and end of every line gives the data back.
 // Empty data has no lines; data ending in a line end has no empty last line.
 std::vector<Line> splitLines(std::string_view data);
+// The first of those lines of non-empty data, without its end (which goes to *end when asked), data then
+// holding the lines after it: for a reader that needs them one at a time.
+std::string_view takeLine(std::string_view& data, std::string_view* end = nullptr);
 
 // Without the blanks and tabs at both ends.
 std::string_view trim(std::string_view text);

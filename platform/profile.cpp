@@ -28,6 +28,7 @@ using ini::headerName;
 using ini::keyMatches;
 using ini::Line;
 using ini::splitLines;
+using ini::takeLine;
 using ini::trim;
 
 std::string resolveName(std::string_view fileName) {
@@ -57,13 +58,15 @@ std::string getPrivateProfileString(std::string_view section, std::string_view k
   }
   if (!data) return cut(trim(defaultValue));
   bool inSection = false;
-  for (auto& line : splitLines(*data)) {
-    if (auto name = headerName(line.text)) {
+  // Line by line: a long list in another section costs no copy of its lines.
+  for (std::string_view rest = *data; !rest.empty();) {
+    const std::string_view line = takeLine(rest);
+    if (auto name = headerName(line)) {
       inSection = equalsNoCase(*name, trim(section));
       continue;
     }
     std::string_view value;
-    if (inSection && keyMatches(line.text, key, &value)) return cut(ini::withoutQuotes(value));
+    if (inSection && keyMatches(line, key, &value)) return cut(ini::withoutQuotes(value));
   }
   return cut(trim(defaultValue));
 }
