@@ -411,32 +411,35 @@ TEST_F(InstallRun, AModuleWhoseArchiveWentAwayIsSkippedWithItsArchiveNamed) {
 // A module touches only what is its own, whatever its archive or its description names.
 
 // Relative directories resolve against the current directory; "." and ".." climb out of the module, also
-// where "Main" and the character after it are dropped ("Main..." is the module's parent). Absolute
-// directories keep working.
+// where "Main" and the character after it are dropped ("Main..." is the module's parent), and with "/" as
+// the separator. Absolute directories keep working, with either separator.
 TEST_F(InstallRun, DirectoriesThatLeaveTheirPlaceAreRefusedAndListed) {
   writeFile(prefix.driveC() / "victim.txt", "the user's");
   writeFile(prefix.driveC() / "WINDOWS" / "win.ini", "[windows]\r\n");
   ModuleContents contents = toolsModule();
-  contents.lists = {{"RmFiles", {"victim.txt, Main\\..\\..", "win.ini, WINDOWS", "*.*, Main\\."}},
-                    {"MkDirs", {"Main", "Main\\..\\..\\ESCAPE", "ESCAPED", "Main...\\PARENT"}},
-                    {"Files",
-                     {"TOOLS.EXE, tools.exe, Main\\..\\..", "LEVEL1.BIN, level1.dat, C:\\WINDOWS\\SYSTEM",
-                      "SHARED.DAT, shared.dat, Main"}}};
+  contents.lists = {
+      {"RmFiles", {"victim.txt, Main\\..\\..", "win.ini, WINDOWS", "*.*, Main\\.", "victim.txt, Main/x/../.."}},
+      {"MkDirs", {"Main", "Main\\..\\..\\ESCAPE", "ESCAPED", "Main...\\PARENT"}},
+      {"Files",
+       {"TOOLS.EXE, tools.exe, Main\\..\\..", "LEVEL1.BIN, level1.dat, C:\\WINDOWS\\SYSTEM",
+        "SHARED.DAT, shared.dat, Main", "EXTRA.TXT, extra.txt, C:/WINDOWS/SYSTEM"}}};
   putModule("TOOLS.QRM", contents);
   openScreen();
   pressNext();
-  EXPECT_EQ(listLines(),
-            (std::vector<std::string>{
-                "Could not delete C:\\VMTOOLS\\TOOLS\\..\\..\\victim.txt", "Could not delete WINDOWS\\win.ini",
-                "Could not delete C:\\VMTOOLS\\TOOLS\\.\\*.*",
-                "Could not create directory C:\\VMTOOLS\\TOOLS\\..\\..\\ESCAPE", "Could not create directory ESCAPED",
-                "Could not create directory C:\\VMTOOLS\\TOOLS\\..\\PARENT",
-                "Error copying to C:\\VMTOOLS\\TOOLS\\..\\..\\tools.exe"}));
+  EXPECT_EQ(
+      listLines(),
+      (std::vector<std::string>{
+          "Could not delete C:\\VMTOOLS\\TOOLS\\..\\..\\victim.txt", "Could not delete WINDOWS\\win.ini",
+          "Could not delete C:\\VMTOOLS\\TOOLS\\.\\*.*", "Could not delete C:\\VMTOOLS\\TOOLS\\x/../..\\victim.txt",
+          "Could not create directory C:\\VMTOOLS\\TOOLS\\..\\..\\ESCAPE", "Could not create directory ESCAPED",
+          "Could not create directory C:\\VMTOOLS\\TOOLS\\..\\PARENT",
+          "Error copying to C:\\VMTOOLS\\TOOLS\\..\\..\\tools.exe"}));
   EXPECT_EQ(readFile(prefix.driveC() / "victim.txt"), "the user's");
   EXPECT_EQ(readFile(prefix.driveC() / "WINDOWS" / "win.ini"), "[windows]\r\n");
   for (const char* outside : {"ESCAPE", "ESCAPED", "VMTOOLS/PARENT", "tools.exe"})
     EXPECT_FALSE(fs::exists(prefix.driveC() / outside)) << outside;
   EXPECT_TRUE(readFile(prefix.driveC() / "WINDOWS" / "SYSTEM" / "level1.dat") == kLevel);
+  EXPECT_EQ(readFile(prefix.driveC() / "WINDOWS" / "SYSTEM" / "extra.txt"), "extra");
   EXPECT_TRUE(readFile(toolsDir() / "shared.dat") == kShared);
 }
 
