@@ -28,3 +28,7 @@ inline bool IsPlainDrivePath(std::string_view path) {
   }
   return true;
 }
+
+// A module's own directory, as the installer records it and expands "Main" with: "X:\..." with no "." or
+// ".." among its names, since no line below it could act there.
+inline bool IsModuleDirectory(std::string_view path) { return IsAbsoluteDrivePath(path) && IsPlainDrivePath(path); }

@@ -67,8 +67,8 @@ void runSteps(const ModuleInfo& m, int16_t mode, bool described) {
     return;
   }
   // Every step lays out files relative to the directory; anything but "X:\..." would put them wherever
-  // the current directory happens to be.
-  if (!IsAbsoluteDrivePath(m.Directory)) {
+  // the current directory happens to be, and every line below a ".." would be refused.
+  if (!IsModuleDirectory(m.Directory)) {
     QWScreen2.AddError("Could not create directory " + m.Directory);
     return;
   }

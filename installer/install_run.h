@@ -12,7 +12,7 @@
 
 // The install steps of Install, Repair and Update (install_steps.cpp).
 void InstallSteps(const ModuleInfo& module);
-// The uninstall steps (uninstall_steps.cpp); with a Directory that is not "X:\...", only the records go.
+// The uninstall steps (uninstall_steps.cpp); with a Directory that is no IsModuleDirectory, only the records go.
 void UninstallSteps(const ModuleInfo& module);
 
 enum class ListOrder { FirstToLast, LastToFirst };

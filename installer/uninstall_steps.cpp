@@ -88,9 +88,9 @@ void UninstallSteps(const ModuleInfo& m) {
       {"Deleting files...", "Removing directories...", "Unregistering module...", "Deleting shortcut icons..."});
   // The uninstall has four steps; the fifth label would show a caption of an earlier install.
   QWScreen2.LabelProcess[4].setVisible(false);
-  // A recorded directory that is not "X:\..." (an old record, a hand edit) names no place of the module's
-  // own: every file stays, and only the records go, so that the module can be installed afresh.
-  const bool located = IsAbsoluteDrivePath(m.Directory);
+  // A recorded directory that is not "X:\..." or holds a ".." (an old record, a hand edit) names no place of
+  // the module's own: every file stays, and only the records go, so that the module can be installed afresh.
+  const bool located = IsModuleDirectory(m.Directory);
   if (!located) QWScreen2.AddError("The files of " + m.Long + " were left in " + m.Directory);
   SetStep(0, kStepRunning);
   if (located) {

@@ -349,6 +349,7 @@ TEST_F(InstallRun, NamesWithSeparatorsOrWildcardsCopyNothing) {
   EXPECT_FALSE(fs::exists(prefix.driveC() / "VMTOOLS" / "tools.exe"));
 }
 
+// Not "X:\...", or with a ".." that no line below it may hold.
 class DirectoryNotAbsolute : public InstallRun, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DirectoryNotAbsolute, TheModuleIsSkippedAndNothingOfItIsWritten) {
@@ -367,7 +368,7 @@ TEST_P(DirectoryNotAbsolute, TheModuleIsSkippedAndNothingOfItIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Directories, DirectoryNotAbsolute,
                          testing::Values("", "VMTOOLS\\TOOLS", "C:VMTOOLS", "\\VMTOOLS",
-                                         "(Upgrade only, old version not installed)"),
+                                         "(Upgrade only, old version not installed)", "C:\\VMTOOLS\\..\\TOOLS"),
                          [](const testing::TestParamInfo<const char*>& c) { return "Case" + std::to_string(c.index); });
 
 TEST_F(InstallRun, RecordsThatCannotBeWrittenAreListed) {
