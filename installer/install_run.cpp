@@ -86,6 +86,12 @@ void ListSection::forEachLine(ListOrder order, const std::function<void(const st
   for (int32_t i = 1; i <= count_; ++i) action(lines.line(order == ListOrder::FirstToLast ? i : count_ + 1 - i));
 }
 
+bool KeepsItsPlace(std::string_view value, std::string_view path) {
+  if (!IsPlainDrivePath(path)) return false;
+  const std::string base = ModulePathBase(value);
+  return base.empty() || StaysBelow(path, base);
+}
+
 void SetStepCaptions(std::initializer_list<std::string_view> captions) {
   int label = 0;
   for (std::string_view caption : captions) QWScreen2.LabelProcess[label++].setCaption(caption);

@@ -30,6 +30,12 @@ class ListSection {
   int32_t count_ = 0;
 };
 
+// Whether a line may act at the path made from its directory value: an absolute drive path with no "." or
+// ".." among its names (IsPlainDrivePath) and, for a value below the base or the module's directory
+// ("Vyst", "Main"), one that stays below it where links lead (StaysBelow: the path's last name, a file or a
+// pattern, is not followed; a directory ending in a separator is).
+bool KeepsItsPlace(std::string_view value, std::string_view path);
+
 // The captions of the step labels from label 0 on; the others keep theirs.
 void SetStepCaptions(std::initializer_list<std::string_view> captions);
 // SetStepState of the step label with that index (0 to 4).

@@ -36,7 +36,7 @@ void deleteInstalledFiles() {
     // Files below the base directory are the family's and stay.
     if (InStrPos("Vyst", fields[3]) > 0) return;
     const std::string directory = AddPathSeparator(ExpandModulePath(fields[3]));
-    if (IsPlainDrivePath(directory))
+    if (KeepsItsPlace(fields[3], directory))
       deleteNamedFile(directory, fields[2]);
     else
       QWScreen2.AddError("Could not delete " + directory + fields[2]);
@@ -47,7 +47,7 @@ void removeDirectories() {
   ListSection("MkDirs").forEachLine(ListOrder::LastToFirst, [](const std::string& line) {
     if (InStrPos("Vyst\\", line) > 0) return;
     const std::string directory = ExpandModulePath(line);
-    if (!IsPlainDrivePath(directory)) {
+    if (!KeepsItsPlace(line, AddPathSeparator(directory))) {
       QWScreen2.AddError("Could not delete " + directory);
       return;
     }

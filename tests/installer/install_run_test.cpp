@@ -444,6 +444,57 @@ TEST_F(InstallRun, DirectoriesThatLeaveTheirPlaceAreRefusedAndListed) {
   EXPECT_TRUE(readFile(toolsDir() / "shared.dat") == kShared);
 }
 
+struct LinkedFolderCase {
+  const char* what;
+  const char* link;  // below drive C, leading to the folder "outside" of the prefix
+  std::vector<std::string> lines;
+  friend void PrintTo(const LinkedFolderCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class FolderLinkedOutside : public InstallRun, public testing::WithParamInterface<LinkedFolderCase> {};
+
+// A link among the names that a "Main" or "Vyst" line adds leads out of the module's or the base directory
+// as ".." would: nothing there is deleted, made or replaced.
+TEST_P(FolderLinkedOutside, IsRefusedAndListed) {
+  const LinkedFolderCase& c = GetParam();
+  const fs::path outside = prefix.root() / "outside";
+  for (const char* name : {"a.bak", "Level1.dat", "shared.dat"}) writeFile(outside / name, "the user's");
+  fs::create_directories((prefix.driveC() / c.link).parent_path());
+  fs::create_directory_symlink(outside, prefix.driveC() / c.link);
+  putModule("TOOLS.QRM", toolsModule());
+  openScreen();
+  pressNext();
+  EXPECT_EQ(listLines(), c.lines);
+  EXPECT_EQ(namesIn(outside), (std::vector<std::string>{"Level1.dat", "a.bak", "shared.dat"}));
+  for (const char* name : {"a.bak", "Level1.dat", "shared.dat"})
+    EXPECT_TRUE(readFile(outside / name) == "the user's") << name;
+  EXPECT_TRUE(readFile(toolsDir() / "tools.exe") == kProgram);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, FolderLinkedOutside,
+                         testing::Values(LinkedFolderCase{"InTheModulesDirectory",
+                                                          "VMTOOLS/TOOLS/data",
+                                                          {"Could not delete C:\\VMTOOLS\\TOOLS\\data\\*.bak",
+                                                           "Could not create directory C:\\VMTOOLS\\TOOLS\\data",
+                                                           "Error copying to C:\\VMTOOLS\\TOOLS\\data\\Level1.dat"}},
+                                         LinkedFolderCase{"InTheBaseDirectory",
+                                                          "VYST/shared",
+                                                          {"Could not create directory C:\\VYST\\shared",
+                                                           "Error copying to C:\\VYST\\shared\\shared.dat"}}),
+                         [](const testing::TestParamInfo<LinkedFolderCase>& c) { return c.param.what; });
+
+// The module's own folders may be linked to one another.
+TEST_F(InstallRun, AFolderLinkedInsideTheModuleIsTheModules) {
+  writeFile(toolsDir() / "real" / "a.bak", "backup");
+  fs::create_directory_symlink("real", toolsDir() / "data");
+  putModule("TOOLS.QRM", toolsModule());
+  openScreen();
+  pressNext();
+  EXPECT_EQ(listLines(), std::vector<std::string>{"There were no errors."});
+  EXPECT_EQ(namesIn(toolsDir() / "real"), std::vector<std::string>{"Level1.dat"});
+  EXPECT_TRUE(readFile(toolsDir() / "real" / "Level1.dat") == kLevel);
+}
+
 // vyst.ini, vortane.ini and C:\VYST.CFG are the family's: wildcards delete every other file, and no copy
 // takes their place.
 TEST_F(InstallRun, TheFamilysOwnFilesAreNeverDeletedNorReplaced) {

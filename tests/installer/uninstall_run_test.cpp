@@ -266,6 +266,25 @@ TEST_F(UninstallRun, DirectoriesThatLeaveTheirPlaceDeleteNothingAndAreListed) {
   EXPECT_TRUE(fs::is_directory(prefix.driveC() / "EMPTY"));
 }
 
+// A link among the names that a "Main" line adds leads out of the module's directory as ".." would.
+TEST_F(UninstallRun, AFolderLinkedOutsideTheModuleKeepsWhatItHolds) {
+  const fs::path outside = prefix.root() / "outside";
+  writeFile(outside / "Level1.dat", "the user's");
+  fs::create_directories(outside / "sub");
+  fs::create_directories(toolsDir());
+  fs::create_directory_symlink(outside, toolsDir() / "data");
+  ModuleContents contents = toolsModule();
+  contents.lists = {{"MkDirs", {"Main", "Main\\data", "Main\\data\\sub"}},
+                    {"Files", {"LEVEL1.BIN, Level1.dat, Main\\data"}}};
+  uninstall(contents, "C:\\VMTOOLS\\TOOLS");
+  pressNext();
+  EXPECT_EQ(listLines(), (std::vector<std::string>{"Could not delete C:\\VMTOOLS\\TOOLS\\data\\Level1.dat",
+                                                   "Could not delete C:\\VMTOOLS\\TOOLS\\data\\sub",
+                                                   "Could not delete C:\\VMTOOLS\\TOOLS\\data"}));
+  EXPECT_EQ(readFile(outside / "Level1.dat"), "the user's");
+  EXPECT_TRUE(fs::is_directory(outside / "sub"));
+}
+
 struct KeptFolderCase {
   const char* what;
   const char* directory;  // the module's
