@@ -12,6 +12,7 @@
 #include "installer/installer_state.h"
 #include "installer/qwscreen2.h"
 #include "platform/drives.h"
+#include "platform/files.h"
 #include "platform/system.h"
 #include "run_fixture.h"
 #include "shared/vyst32.h"
@@ -370,6 +371,38 @@ INSTANTIATE_TEST_SUITE_P(Directories, DirectoryNotAbsolute,
                          testing::Values("", "VMTOOLS\\TOOLS", "C:VMTOOLS", "\\VMTOOLS",
                                          "(Upgrade only, old version not installed)", "C:\\VMTOOLS\\..\\TOOLS"),
                          [](const testing::TestParamInfo<const char*>& c) { return "Case" + std::to_string(c.index); });
+
+class FilesSynced : public InstallRun, public testing::WithParamInterface<bool> {};
+
+// The module's files reach the disk before its records say that it is installed: their one file system is
+// synced once when all of them are in place, not once per file. A sync that reports lost data is listed;
+// the module is recorded all the same, as it is when some copies failed.
+TEST_P(FilesSynced, OnceWhenAllAreInPlaceBeforeTheRecords) {
+  const bool written = GetParam();
+  struct Seen {
+    bool filesInPlace, recorded;
+  };
+  std::vector<Seen> syncs;
+  win::setFileSystemSync([&](int) {
+    syncs.push_back(
+        {readFile(toolsDir() / "tools.exe") == kProgram && readFile(baseDir() / "shared" / "shared.dat") == kShared,
+         vystIni().find("TOOLS=") != std::string::npos});
+    return written;
+  });
+  putModule("TOOLS.QRM", toolsModule());
+  openScreen();
+  pressNext();
+  win::setFileSystemSync({});
+  ASSERT_EQ(syncs.size(), 1u);
+  EXPECT_TRUE(syncs[0].filesInPlace);
+  EXPECT_FALSE(syncs[0].recorded);
+  EXPECT_EQ(listLines(), std::vector<std::string>{written ? "There were no errors."
+                                                          : "Could not write the files of Vortane Tools to the disk"});
+  EXPECT_NE(vystIni().find("TOOLS=Install"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Syncs, FilesSynced, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& c) { return c.param ? "Written" : "LostData"; });
 
 TEST_F(InstallRun, RecordsThatCannotBeWrittenAreListed) {
   // vyst.ini grows past a file size limit that every module file fits, as on a nearly full disk.
