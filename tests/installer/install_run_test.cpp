@@ -528,8 +528,8 @@ TEST_F(InstallRun, AFolderLinkedInsideTheModuleIsTheModules) {
   EXPECT_TRUE(readFile(toolsDir() / "real" / "Level1.dat") == kLevel);
 }
 
-// vyst.ini, vortane.ini and C:\VYST.CFG are the family's: wildcards delete every other file, and no copy
-// takes their place.
+// vyst.ini, vortane.ini and C:\VYST.CFG are the family's, however a line reaches them: wildcards delete
+// every other file, and no copy takes their place.
 TEST_F(InstallRun, TheFamilysOwnFilesAreNeverDeletedNorReplaced) {
   installFamily(
       {"[General]", "Vyst3-Installer=Quarrow32 V2.0 Beta 02 (Build 08)", "[Moduls_Dirs]", "OTHER=C:\\VMTOOLS\\OTHER"});
@@ -537,7 +537,9 @@ TEST_F(InstallRun, TheFamilysOwnFilesAreNeverDeletedNorReplaced) {
   writeFile(baseDir() / "vortane.ini", "[Nimbrel]\r\nPlaySounds=0\r\n");
   writeFile(baseDir() / "old.txt", "old");
   ModuleContents contents = toolsModule();
-  contents.lists = {{"RmFiles", {"*.*, Vyst\\", "vyst.cfg, C:\\"}},
+  // E: is drive C: by another letter.
+  win::drives().map('E', prefix.driveC());
+  contents.lists = {{"RmFiles", {"*.*, Vyst\\", "vyst.cfg, C:\\", "*.CFG, e:\\"}},
                     {"MkDirs", {"Main"}},
                     {"Files",
                      {"VYST.INI, vyst.ini, Vyst", "VORTANE.INI, VORTANE.INI, C:\\VYST", "VYST.CFG, vyst.cfg, C:\\",
