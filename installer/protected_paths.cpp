@@ -58,24 +58,24 @@ bool IsSharedDirectory(std::string_view directory) {
 }
 
 bool StaysBelow(std::string_view path, std::string_view directory) {
-  bool stays = false;
-  win::tryStep([&] {
-    const fs::path base = win::drives().toHost(directory);
-    const fs::path folder = win::drives().toHost(path.substr(0, path.find_last_of(win::kPathSeparators) + 1));
-    if (!liesIn(folder, base)) return;
-    // A folder with no link among the names below the directory lies where its names say: one look at each.
-    fs::path at = base;
-    for (const fs::path& name : folder.lexically_relative(base)) {
-      at /= name;
-      std::error_code notThere;
-      if (!fs::is_symlink(fs::symlink_status(at, notThere))) continue;
-      std::error_code folderError, baseError;
-      const fs::path real = fs::weakly_canonical(folder, folderError);
-      const fs::path realBase = fs::weakly_canonical(base, baseError);
-      stays = !folderError && !baseError && liesIn(real, realBase);
-      return;
-    }
-    stays = true;
-  });
-  return stays;
+  fs::path base, folder;
+  // A path that cannot be mapped reaches no file at all.
+  if (!win::tryStep([&] {
+        base = win::drives().toHost(directory);
+        folder = win::drives().toHost(path.substr(0, path.find_last_of(win::kPathSeparators) + 1));
+      }))
+    return true;
+  if (!liesIn(folder, base)) return false;
+  // A folder with no link among the names below the directory lies where its names say: one look at each.
+  fs::path at = base;
+  for (const fs::path& name : folder.lexically_relative(base)) {
+    at /= name;
+    std::error_code notThere;
+    if (!fs::is_symlink(fs::symlink_status(at, notThere))) continue;
+    std::error_code folderError, baseError;
+    const fs::path real = fs::weakly_canonical(folder, folderError);
+    const fs::path realBase = fs::weakly_canonical(base, baseError);
+    return !folderError && !baseError && liesIn(real, realBase);
+  }
+  return true;
 }

@@ -16,6 +16,6 @@ bool IsFamilyDirectory(std::string_view directory);
 bool IsSharedDirectory(std::string_view directory);
 
 // Whether the folder that holds the path's last name (the whole path, when it ends in a separator) lies in the
-// directory or below it, also where the links among the names between them lead. False when either cannot be
-// mapped onto the host.
+// directory or below it, also where the links among the names between them lead. True when either cannot be
+// mapped onto the host: such a path reaches no file at all.
 bool StaysBelow(std::string_view path, std::string_view directory);

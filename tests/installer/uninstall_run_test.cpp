@@ -266,6 +266,14 @@ TEST_F(UninstallRun, DirectoriesThatLeaveTheirPlaceDeleteNothingAndAreListed) {
   EXPECT_TRUE(fs::is_directory(prefix.driveC() / "EMPTY"));
 }
 
+// Nothing can be deleted there, and nothing that is not there is listed.
+TEST_F(UninstallRun, AModuleOnADriveThatIsGoneIsUnregisteredWithoutErrors) {
+  uninstall(toolsModule(), "Q:\\VMTOOLS\\TOOLS");
+  pressNext();
+  EXPECT_EQ(listLines(), std::vector<std::string>{"There were no errors."});
+  EXPECT_NE(vystIni().find("[Moduls_Dirs]\r\nTOOLS=\r\n"), std::string::npos) << vystIni();
+}
+
 // A link among the names that a "Main" line adds leads out of the module's directory as ".." would.
 TEST_F(UninstallRun, AFolderLinkedOutsideTheModuleKeepsWhatItHolds) {
   const fs::path outside = prefix.root() / "outside";
