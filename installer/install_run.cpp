@@ -67,8 +67,8 @@ void runSteps(const ModuleInfo& m, int16_t mode, bool described) {
     return;
   }
   // Every step lays out files relative to the directory; anything but "X:\..." would put them wherever
-  // the current directory happens to be.
-  if (!IsAbsoluteDrivePath(m.Directory)) {
+  // the current directory happens to be, and every line below a ".." would be refused.
+  if (!IsModuleDirectory(m.Directory)) {
     QWScreen2.AddError("Could not create directory " + m.Directory);
     return;
   }
@@ -84,6 +84,12 @@ ListSection::ListSection(std::string_view name) : name_(name) {
 void ListSection::forEachLine(ListOrder order, const std::function<void(const std::string& line)>& action) const {
   const IniSectionLines lines(inf_dir, kModuleDescriptionFile, name_);
   for (int32_t i = 1; i <= count_; ++i) action(lines.line(order == ListOrder::FirstToLast ? i : count_ + 1 - i));
+}
+
+bool KeepsItsPlace(std::string_view value, std::string_view path) {
+  if (!IsPlainDrivePath(path)) return false;
+  const std::string base = ModulePathBase(value);
+  return base.empty() || StaysBelow(path, base);
 }
 
 void SetStepCaptions(std::initializer_list<std::string_view> captions) {

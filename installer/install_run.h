@@ -12,7 +12,7 @@
 
 // The install steps of Install, Repair and Update (install_steps.cpp).
 void InstallSteps(const ModuleInfo& module);
-// The uninstall steps (uninstall_steps.cpp); with a Directory that is not "X:\...", only the records go.
+// The uninstall steps (uninstall_steps.cpp); with a Directory that is no IsModuleDirectory, only the records go.
 void UninstallSteps(const ModuleInfo& module);
 
 enum class ListOrder { FirstToLast, LastToFirst };
@@ -29,6 +29,12 @@ class ListSection {
   std::string name_;
   int32_t count_ = 0;
 };
+
+// Whether a line may act at the path made from its directory value: an absolute drive path with no "." or
+// ".." among its names (IsPlainDrivePath) and, for a value below the base or the module's directory
+// ("Vyst", "Main"), one that stays below it where links lead (StaysBelow: the path's last name, a file or a
+// pattern, is not followed; a directory ending in a separator is).
+bool KeepsItsPlace(std::string_view value, std::string_view path);
 
 // The captions of the step labels from label 0 on; the others keep theirs.
 void SetStepCaptions(std::initializer_list<std::string_view> captions);

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "installer/drive_path.h"
 #include "installer/install_run.h"
 #include "installer/module_description.h"
 #include "installer/module_shortcut.h"
@@ -27,7 +27,7 @@ void deleteOldFiles() {
     FieldList fields;
     SplitCommaList(line, fields);
     const std::string path = AddPathSeparator(ExpandModulePath(fields[2])) + fields[1];
-    if (!IsPlainDrivePath(path))
+    if (!KeepsItsPlace(fields[2], path))
       QWScreen2.AddError("Could not delete " + path);
     else if (FileExists(path))
       DeleteMatchingFiles(path);
@@ -37,7 +37,7 @@ void deleteOldFiles() {
 void createDirectories() {
   ListSection("MkDirs").forEachLine(ListOrder::FirstToLast, [](const std::string& line) {
     const std::string directory = ExpandModulePath(line);
-    if (!IsPlainDrivePath(directory) || !MakeDirTree(directory))
+    if (!KeepsItsPlace(line, AddPathSeparator(directory)) || !MakeDirTree(directory))
       QWScreen2.AddError("Could not create directory " + directory);
   });
 }
@@ -60,7 +60,7 @@ using ExtractedEntries = std::set<std::string, NoCaseOrder>;
 bool putInPlace(const FieldList& fields, const std::string& directory, const ExtractedEntries& extracted) {
   // A name holding a separator or a wildcard would reach other files than the line names.
   if (!win::isValidWindowsName(fields[1]) || !win::isValidWindowsName(fields[2])) return false;
-  if (!IsPlainDrivePath(directory) || !extracted.contains(fields[1])) return false;
+  if (!extracted.contains(fields[1])) return false;
   const std::string source = AddPathSeparator(pfad_temp) + fields[1];
   const std::string target = AddPathSeparator(directory) + fields[2];
   bool placed = false;
@@ -85,11 +85,15 @@ void copyFiles(const ModuleInfo& m) {
   const ListSection files("Files");
   const ExtractedEntries extracted = extractArchive(m);
   std::set<std::string> targetDirectories;
+  // By directory value: a module's many files lie in few directories, each looked at once.
+  std::map<std::string, bool> keptPlace;
   files.forEachLine(ListOrder::FirstToLast, [&](const std::string& line) {
     FieldList fields;
     SplitCommaList(line, fields);
     const std::string directory = ExpandModulePath(fields[3]);
-    if (putInPlace(fields, directory, extracted))
+    auto [kept, unseen] = keptPlace.try_emplace(fields[3]);
+    if (unseen) kept->second = KeepsItsPlace(fields[3], AddPathSeparator(directory));
+    if (kept->second && putInPlace(fields, directory, extracted))
       targetDirectories.insert(directory);
     else
       QWScreen2.AddError("Error copying to " + AddPathSeparator(directory) + fields[2]);

@@ -14,6 +14,9 @@ constexpr std::string_view kInstallationSection = "Installation";
 constexpr std::string_view kFinal = "Final";
 constexpr std::string_view kBeta = "Beta";
 constexpr std::string_view kAlpha = "Alpha";
+// The prefixes of a directory in a description: below the base directory, below the module's own.
+constexpr std::string_view kBasePrefix = "Vyst";
+constexpr std::string_view kModulePrefix = "Main";
 std::string expandPrefix(std::string path, std::string_view prefix, std::string_view directory) {
   if (!path.starts_with(prefix)) return path;
   // Whatever character follows the prefix is taken for its separator.
@@ -44,8 +47,14 @@ VersionInfo installedVersionOf(const std::string& name) {
 }  // namespace
 
 std::string ExpandModulePath(std::string_view path) {
-  std::string expanded = expandPrefix(std::string(path), "Vyst", pfad_vyst);
-  return expandPrefix(expanded, "Main", module_dir);
+  std::string expanded = expandPrefix(std::string(path), kBasePrefix, pfad_vyst);
+  return expandPrefix(expanded, kModulePrefix, module_dir);
+}
+
+std::string ModulePathBase(std::string_view path) {
+  if (path.starts_with(kBasePrefix)) return pfad_vyst;
+  if (path.starts_with(kModulePrefix)) return module_dir;
+  return {};
 }
 
 void MakeVersionText(VersionInfo& version) {

@@ -23,6 +23,9 @@ inline constexpr std::string_view kUpdateOnlyNotInstalled = "(Upgrade only, old 
 // A leading "Vyst" (exact case) and the one character after it become pfad_vyst with a separator; then
 // a leading "Main" and the character after it become module_dir with a separator. Other paths stay.
 std::string ExpandModulePath(std::string_view path);
+// The directory that a leading "Vyst" or "Main" of a path stands for when ExpandModulePath expands it
+// (pfad_vyst or module_dir); empty for a path with neither.
+std::string ModulePathBase(std::string_view path);
 
 // Text = Major; unless Status is exactly "Final", followed by " " Status, " " Minor and " Build " Build,
 // each only when it is a value.

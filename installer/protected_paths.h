@@ -14,3 +14,8 @@ bool IsFamilyDirectory(std::string_view directory);
 // host user's home folder, the prefix folder, or a folder that holds one of the last two. A directory that
 // cannot be looked at counts as shared.
 bool IsSharedDirectory(std::string_view directory);
+
+// Whether the folder that holds the path's last name (the whole path, when it ends in a separator) lies in the
+// directory or below it, also where the links among the names between them lead. True when either cannot be
+// mapped onto the host: such a path reaches no file at all.
+bool StaysBelow(std::string_view path, std::string_view directory);

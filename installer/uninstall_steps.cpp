@@ -36,7 +36,7 @@ void deleteInstalledFiles() {
     // Files below the base directory are the family's and stay.
     if (InStrPos("Vyst", fields[3]) > 0) return;
     const std::string directory = AddPathSeparator(ExpandModulePath(fields[3]));
-    if (IsPlainDrivePath(directory))
+    if (KeepsItsPlace(fields[3], directory))
       deleteNamedFile(directory, fields[2]);
     else
       QWScreen2.AddError("Could not delete " + directory + fields[2]);
@@ -47,7 +47,7 @@ void removeDirectories() {
   ListSection("MkDirs").forEachLine(ListOrder::LastToFirst, [](const std::string& line) {
     if (InStrPos("Vyst\\", line) > 0) return;
     const std::string directory = ExpandModulePath(line);
-    if (!IsPlainDrivePath(directory)) {
+    if (!KeepsItsPlace(line, AddPathSeparator(directory))) {
       QWScreen2.AddError("Could not delete " + directory);
       return;
     }
@@ -88,9 +88,9 @@ void UninstallSteps(const ModuleInfo& m) {
       {"Deleting files...", "Removing directories...", "Unregistering module...", "Deleting shortcut icons..."});
   // The uninstall has four steps; the fifth label would show a caption of an earlier install.
   QWScreen2.LabelProcess[4].setVisible(false);
-  // A recorded directory that is not "X:\..." (an old record, a hand edit) names no place of the module's
-  // own: every file stays, and only the records go, so that the module can be installed afresh.
-  const bool located = IsAbsoluteDrivePath(m.Directory);
+  // A recorded directory that is not "X:\..." or holds a ".." (an old record, a hand edit) names no place of
+  // the module's own: every file stays, and only the records go, so that the module can be installed afresh.
+  const bool located = IsModuleDirectory(m.Directory);
   if (!located) QWScreen2.AddError("The files of " + m.Long + " were left in " + m.Directory);
   SetStep(0, kStepRunning);
   if (located) {

@@ -648,6 +648,15 @@ bool holdsHostFolder(std::string_view directory, const fs::path& hostFolder) {
   return false;
 }
 
+namespace {
+
+std::function<bool(int)>& replacedSync() {
+  static std::function<bool(int)> sync;
+  return sync;
+}
+
+}  // namespace
+
 bool syncFileSystems(const std::vector<std::string>& paths) {
   std::set<dev_t> synced;
   bool written = true;
@@ -657,9 +666,12 @@ bool syncFileSystems(const std::vector<std::string>& paths) {
     Descriptor entry(::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (!entry.valid() || ::fstat(entry.get(), &st) != 0 || !synced.insert(st.st_dev).second) continue;
-    written = ::syncfs(entry.get()) == 0 && written;
+    const std::function<bool(int)>& sync = replacedSync();
+    written = (sync ? sync(entry.get()) : ::syncfs(entry.get()) == 0) && written;
   }
   return written;
 }
+
+void setFileSystemSync(std::function<bool(int descriptor)> sync) { replacedSync() = std::move(sync); }
 
 }  // namespace win

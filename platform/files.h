@@ -135,6 +135,9 @@ void replaceFile(std::string_view from, std::string_view to);
 // it) still keep in memory: what files committed with Sync::Later need before a record may say they are there.
 // A path that names nothing is passed over. False when a file system reports data that could not be written.
 bool syncFileSystems(const std::vector<std::string>& paths);
+// Tests replace the sync of one file system, given a descriptor open on it, to see when and how often it is
+// asked for and to make it report lost data; an empty function restores the real one (syncfs).
+void setFileSystemSync(std::function<bool(int descriptor)> sync);
 // True when anything bears the name: a file, a directory or a link, also one that leads nowhere.
 bool entryExists(std::string_view path);
 // True when both paths name one existing file, whatever drive or spelling reaches it.

@@ -12,6 +12,7 @@
 #include "installer/installer_state.h"
 #include "installer/qwscreen2.h"
 #include "platform/drives.h"
+#include "platform/files.h"
 #include "platform/system.h"
 #include "run_fixture.h"
 #include "shared/vyst32.h"
@@ -349,6 +350,7 @@ TEST_F(InstallRun, NamesWithSeparatorsOrWildcardsCopyNothing) {
   EXPECT_FALSE(fs::exists(prefix.driveC() / "VMTOOLS" / "tools.exe"));
 }
 
+// Not "X:\...", or with a ".." that no line below it may hold.
 class DirectoryNotAbsolute : public InstallRun, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DirectoryNotAbsolute, TheModuleIsSkippedAndNothingOfItIsWritten) {
@@ -367,8 +369,40 @@ TEST_P(DirectoryNotAbsolute, TheModuleIsSkippedAndNothingOfItIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Directories, DirectoryNotAbsolute,
                          testing::Values("", "VMTOOLS\\TOOLS", "C:VMTOOLS", "\\VMTOOLS",
-                                         "(Upgrade only, old version not installed)"),
+                                         "(Upgrade only, old version not installed)", "C:\\VMTOOLS\\..\\TOOLS"),
                          [](const testing::TestParamInfo<const char*>& c) { return "Case" + std::to_string(c.index); });
+
+class FilesSynced : public InstallRun, public testing::WithParamInterface<bool> {};
+
+// The module's files reach the disk before its records say that it is installed: their one file system is
+// synced once when all of them are in place, not once per file. A sync that reports lost data is listed;
+// the module is recorded all the same, as it is when some copies failed.
+TEST_P(FilesSynced, OnceWhenAllAreInPlaceBeforeTheRecords) {
+  const bool written = GetParam();
+  struct Seen {
+    bool filesInPlace, recorded;
+  };
+  std::vector<Seen> syncs;
+  win::setFileSystemSync([&](int) {
+    syncs.push_back(
+        {readFile(toolsDir() / "tools.exe") == kProgram && readFile(baseDir() / "shared" / "shared.dat") == kShared,
+         vystIni().find("TOOLS=") != std::string::npos});
+    return written;
+  });
+  putModule("TOOLS.QRM", toolsModule());
+  openScreen();
+  pressNext();
+  win::setFileSystemSync({});
+  ASSERT_EQ(syncs.size(), 1u);
+  EXPECT_TRUE(syncs[0].filesInPlace);
+  EXPECT_FALSE(syncs[0].recorded);
+  EXPECT_EQ(listLines(), std::vector<std::string>{written ? "There were no errors."
+                                                          : "Could not write the files of Vortane Tools to the disk"});
+  EXPECT_NE(vystIni().find("TOOLS=Install"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Syncs, FilesSynced, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& c) { return c.param ? "Written" : "LostData"; });
 
 TEST_F(InstallRun, RecordsThatCannotBeWrittenAreListed) {
   // vyst.ini grows past a file size limit that every module file fits, as on a nearly full disk.
@@ -411,37 +445,91 @@ TEST_F(InstallRun, AModuleWhoseArchiveWentAwayIsSkippedWithItsArchiveNamed) {
 // A module touches only what is its own, whatever its archive or its description names.
 
 // Relative directories resolve against the current directory; "." and ".." climb out of the module, also
-// where "Main" and the character after it are dropped ("Main..." is the module's parent). Absolute
-// directories keep working.
+// where "Main" and the character after it are dropped ("Main..." is the module's parent), and with "/" as
+// the separator. Absolute directories keep working, with either separator.
 TEST_F(InstallRun, DirectoriesThatLeaveTheirPlaceAreRefusedAndListed) {
   writeFile(prefix.driveC() / "victim.txt", "the user's");
   writeFile(prefix.driveC() / "WINDOWS" / "win.ini", "[windows]\r\n");
   ModuleContents contents = toolsModule();
-  contents.lists = {{"RmFiles", {"victim.txt, Main\\..\\..", "win.ini, WINDOWS", "*.*, Main\\."}},
-                    {"MkDirs", {"Main", "Main\\..\\..\\ESCAPE", "ESCAPED", "Main...\\PARENT"}},
-                    {"Files",
-                     {"TOOLS.EXE, tools.exe, Main\\..\\..", "LEVEL1.BIN, level1.dat, C:\\WINDOWS\\SYSTEM",
-                      "SHARED.DAT, shared.dat, Main"}}};
+  contents.lists = {
+      {"RmFiles", {"victim.txt, Main\\..\\..", "win.ini, WINDOWS", "*.*, Main\\.", "victim.txt, Main/x/../.."}},
+      {"MkDirs", {"Main", "Main\\..\\..\\ESCAPE", "ESCAPED", "Main...\\PARENT"}},
+      {"Files",
+       {"TOOLS.EXE, tools.exe, Main\\..\\..", "LEVEL1.BIN, level1.dat, C:\\WINDOWS\\SYSTEM",
+        "SHARED.DAT, shared.dat, Main", "EXTRA.TXT, extra.txt, C:/WINDOWS/SYSTEM"}}};
   putModule("TOOLS.QRM", contents);
   openScreen();
   pressNext();
-  EXPECT_EQ(listLines(),
-            (std::vector<std::string>{
-                "Could not delete C:\\VMTOOLS\\TOOLS\\..\\..\\victim.txt", "Could not delete WINDOWS\\win.ini",
-                "Could not delete C:\\VMTOOLS\\TOOLS\\.\\*.*",
-                "Could not create directory C:\\VMTOOLS\\TOOLS\\..\\..\\ESCAPE", "Could not create directory ESCAPED",
-                "Could not create directory C:\\VMTOOLS\\TOOLS\\..\\PARENT",
-                "Error copying to C:\\VMTOOLS\\TOOLS\\..\\..\\tools.exe"}));
+  EXPECT_EQ(
+      listLines(),
+      (std::vector<std::string>{
+          "Could not delete C:\\VMTOOLS\\TOOLS\\..\\..\\victim.txt", "Could not delete WINDOWS\\win.ini",
+          "Could not delete C:\\VMTOOLS\\TOOLS\\.\\*.*", "Could not delete C:\\VMTOOLS\\TOOLS\\x/../..\\victim.txt",
+          "Could not create directory C:\\VMTOOLS\\TOOLS\\..\\..\\ESCAPE", "Could not create directory ESCAPED",
+          "Could not create directory C:\\VMTOOLS\\TOOLS\\..\\PARENT",
+          "Error copying to C:\\VMTOOLS\\TOOLS\\..\\..\\tools.exe"}));
   EXPECT_EQ(readFile(prefix.driveC() / "victim.txt"), "the user's");
   EXPECT_EQ(readFile(prefix.driveC() / "WINDOWS" / "win.ini"), "[windows]\r\n");
   for (const char* outside : {"ESCAPE", "ESCAPED", "VMTOOLS/PARENT", "tools.exe"})
     EXPECT_FALSE(fs::exists(prefix.driveC() / outside)) << outside;
   EXPECT_TRUE(readFile(prefix.driveC() / "WINDOWS" / "SYSTEM" / "level1.dat") == kLevel);
+  EXPECT_EQ(readFile(prefix.driveC() / "WINDOWS" / "SYSTEM" / "extra.txt"), "extra");
   EXPECT_TRUE(readFile(toolsDir() / "shared.dat") == kShared);
 }
 
-// vyst.ini, vortane.ini and C:\VYST.CFG are the family's: wildcards delete every other file, and no copy
-// takes their place.
+struct LinkedFolderCase {
+  const char* what;
+  const char* link;  // below drive C, leading to the folder "outside" of the prefix
+  std::vector<std::string> lines;
+  friend void PrintTo(const LinkedFolderCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class FolderLinkedOutside : public InstallRun, public testing::WithParamInterface<LinkedFolderCase> {};
+
+// A link among the names that a "Main" or "Vyst" line adds leads out of the module's or the base directory
+// as ".." would: nothing there is deleted, made or replaced.
+TEST_P(FolderLinkedOutside, IsRefusedAndListed) {
+  const LinkedFolderCase& c = GetParam();
+  const fs::path outside = prefix.root() / "outside";
+  for (const char* name : {"a.bak", "Level1.dat", "shared.dat"}) writeFile(outside / name, "the user's");
+  fs::create_directories((prefix.driveC() / c.link).parent_path());
+  fs::create_directory_symlink(outside, prefix.driveC() / c.link);
+  putModule("TOOLS.QRM", toolsModule());
+  openScreen();
+  pressNext();
+  EXPECT_EQ(listLines(), c.lines);
+  EXPECT_EQ(namesIn(outside), (std::vector<std::string>{"Level1.dat", "a.bak", "shared.dat"}));
+  for (const char* name : {"a.bak", "Level1.dat", "shared.dat"})
+    EXPECT_TRUE(readFile(outside / name) == "the user's") << name;
+  EXPECT_TRUE(readFile(toolsDir() / "tools.exe") == kProgram);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, FolderLinkedOutside,
+                         testing::Values(LinkedFolderCase{"InTheModulesDirectory",
+                                                          "VMTOOLS/TOOLS/data",
+                                                          {"Could not delete C:\\VMTOOLS\\TOOLS\\data\\*.bak",
+                                                           "Could not create directory C:\\VMTOOLS\\TOOLS\\data",
+                                                           "Error copying to C:\\VMTOOLS\\TOOLS\\data\\Level1.dat"}},
+                                         LinkedFolderCase{"InTheBaseDirectory",
+                                                          "VYST/shared",
+                                                          {"Could not create directory C:\\VYST\\shared",
+                                                           "Error copying to C:\\VYST\\shared\\shared.dat"}}),
+                         [](const testing::TestParamInfo<LinkedFolderCase>& c) { return c.param.what; });
+
+// The module's own folders may be linked to one another.
+TEST_F(InstallRun, AFolderLinkedInsideTheModuleIsTheModules) {
+  writeFile(toolsDir() / "real" / "a.bak", "backup");
+  fs::create_directory_symlink("real", toolsDir() / "data");
+  putModule("TOOLS.QRM", toolsModule());
+  openScreen();
+  pressNext();
+  EXPECT_EQ(listLines(), std::vector<std::string>{"There were no errors."});
+  EXPECT_EQ(namesIn(toolsDir() / "real"), std::vector<std::string>{"Level1.dat"});
+  EXPECT_TRUE(readFile(toolsDir() / "real" / "Level1.dat") == kLevel);
+}
+
+// vyst.ini, vortane.ini and C:\VYST.CFG are the family's, however a line reaches them: wildcards delete
+// every other file, and no copy takes their place.
 TEST_F(InstallRun, TheFamilysOwnFilesAreNeverDeletedNorReplaced) {
   installFamily(
       {"[General]", "Vyst3-Installer=Quarrow32 V2.0 Beta 02 (Build 08)", "[Moduls_Dirs]", "OTHER=C:\\VMTOOLS\\OTHER"});
@@ -449,7 +537,9 @@ TEST_F(InstallRun, TheFamilysOwnFilesAreNeverDeletedNorReplaced) {
   writeFile(baseDir() / "vortane.ini", "[Nimbrel]\r\nPlaySounds=0\r\n");
   writeFile(baseDir() / "old.txt", "old");
   ModuleContents contents = toolsModule();
-  contents.lists = {{"RmFiles", {"*.*, Vyst\\", "vyst.cfg, C:\\"}},
+  // E: is drive C: by another letter.
+  win::drives().map('E', prefix.driveC());
+  contents.lists = {{"RmFiles", {"*.*, Vyst\\", "vyst.cfg, C:\\", "*.CFG, e:\\"}},
                     {"MkDirs", {"Main"}},
                     {"Files",
                      {"VYST.INI, vyst.ini, Vyst", "VORTANE.INI, VORTANE.INI, C:\\VYST", "VYST.CFG, vyst.cfg, C:\\",

@@ -143,6 +143,7 @@ struct DirectoryCase {
   const char* directory;
   const char* settingsFile;  // host path below the prefix's drive C
   bool deleted;
+  const char* listed = "There were no errors.";
   friend void PrintTo(const DirectoryCase& c, std::ostream* out) { *out << c.what; }
 };
 
@@ -163,7 +164,7 @@ TEST_P(SettingsFilesOfTheDirectory, GoOnlyWithADirectoryOfTheModulesOwn) {
   contents.lists.clear();
   uninstall(contents, directory);
   pressNext();
-  EXPECT_EQ(listLines(), std::vector<std::string>{"There were no errors."});
+  EXPECT_EQ(listLines(), std::vector<std::string>{c.listed});
   EXPECT_EQ(fs::exists(prefix.root() / c.settingsFile), !c.deleted);
   EXPECT_TRUE(fs::exists(baseDir() / "vyst.ini"));
 }
@@ -172,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     Directories, SettingsFilesOfTheDirectory,
     testing::Values(DirectoryCase{"OwnDirectory", "C:\\VMTOOLS\\TOOLS", "drive_c/VMTOOLS/TOOLS/tools.ini", true},
                     DirectoryCase{"BaseDirectory", "C:\\VYST", "drive_c/VYST/vortane.ini", false},
-                    DirectoryCase{"BaseDirectoryWithDots", "c:\\vmtools\\..\\vyst\\", "drive_c/VYST/tools.ini", false},
+                    DirectoryCase{"BaseDirectoryWithDots", "c:\\vmtools\\..\\vyst\\", "drive_c/VYST/tools.ini", false,
+                                  "The files of Vortane Tools were left in c:\\vmtools\\..\\vyst\\"},
                     DirectoryCase{"BaseDirectoryThroughAnotherDrive", "E:\\", "drive_c/VYST/tools.ini", false},
                     DirectoryCase{"DriveRoot", "C:\\", "drive_c/boot.ini", false},
                     DirectoryCase{"OtherDriveRoot", "D:\\", "disk_d/setup.ini", false},
@@ -264,6 +266,33 @@ TEST_F(UninstallRun, DirectoriesThatLeaveTheirPlaceDeleteNothingAndAreListed) {
   EXPECT_TRUE(fs::is_directory(prefix.driveC() / "EMPTY"));
 }
 
+// Nothing can be deleted there, and nothing that is not there is listed.
+TEST_F(UninstallRun, AModuleOnADriveThatIsGoneIsUnregisteredWithoutErrors) {
+  uninstall(toolsModule(), "Q:\\VMTOOLS\\TOOLS");
+  pressNext();
+  EXPECT_EQ(listLines(), std::vector<std::string>{"There were no errors."});
+  EXPECT_NE(vystIni().find("[Moduls_Dirs]\r\nTOOLS=\r\n"), std::string::npos) << vystIni();
+}
+
+// A link among the names that a "Main" line adds leads out of the module's directory as ".." would.
+TEST_F(UninstallRun, AFolderLinkedOutsideTheModuleKeepsWhatItHolds) {
+  const fs::path outside = prefix.root() / "outside";
+  writeFile(outside / "Level1.dat", "the user's");
+  fs::create_directories(outside / "sub");
+  fs::create_directories(toolsDir());
+  fs::create_directory_symlink(outside, toolsDir() / "data");
+  ModuleContents contents = toolsModule();
+  contents.lists = {{"MkDirs", {"Main", "Main\\data", "Main\\data\\sub"}},
+                    {"Files", {"LEVEL1.BIN, Level1.dat, Main\\data"}}};
+  uninstall(contents, "C:\\VMTOOLS\\TOOLS");
+  pressNext();
+  EXPECT_EQ(listLines(), (std::vector<std::string>{"Could not delete C:\\VMTOOLS\\TOOLS\\data\\Level1.dat",
+                                                   "Could not delete C:\\VMTOOLS\\TOOLS\\data\\sub",
+                                                   "Could not delete C:\\VMTOOLS\\TOOLS\\data"}));
+  EXPECT_EQ(readFile(outside / "Level1.dat"), "the user's");
+  EXPECT_TRUE(fs::is_directory(outside / "sub"));
+}
+
 struct KeptFolderCase {
   const char* what;
   const char* directory;  // the module's
@@ -297,8 +326,9 @@ INSTANTIATE_TEST_SUITE_P(Folders, FolderThatIsNoModules,
 
 class RecordedDirectoryNotAbsolute : public UninstallRun, public testing::WithParamInterface<const char*> {};
 
-// An old record or a hand edit: the directory names no place of its own, so nothing is deleted, but the
-// records go, so that the module can be installed afresh.
+// An old record or a hand edit: the directory names no place of its own (not "X:\...", or with a ".." that
+// no line below it may hold), so nothing is deleted, but the records go, so that the module can be
+// installed afresh.
 TEST_P(RecordedDirectoryNotAbsolute, LeavesEveryFileAndEmptiesTheRecords) {
   for (const char* name : {"tools.exe", "tools.ini", "data/Level1.dat"}) writeFile(toolsDir() / name, name);
   writeFile(shortcutFolder() / "Vortane Tools.desktop", "shortcut");
@@ -314,7 +344,8 @@ TEST_P(RecordedDirectoryNotAbsolute, LeavesEveryFileAndEmptiesTheRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directories, RecordedDirectoryNotAbsolute,
-                         testing::Values("VMTOOLS\\TOOLS", "C:VMTOOLS\\TOOLS", "\\VMTOOLS\\TOOLS"),
+                         testing::Values("VMTOOLS\\TOOLS", "C:VMTOOLS\\TOOLS", "\\VMTOOLS\\TOOLS",
+                                         "C:\\VMTOOLS\\TOOLS\\..\\TOOLS"),
                          [](const testing::TestParamInfo<const char*>& c) { return "Case" + std::to_string(c.index); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shared/pending_output.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,6 +17,19 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The descriptor that the process holds open on the temporary file of an output named name in the folder; -1
+// when there is none.
+int descriptorOfTemporaryFile(const fs::path& folder, const std::string& name) {
+  const fs::path real = fs::canonical(folder);
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code gone;
+    const fs::path file = fs::read_symlink(entry.path(), gone);
+    if (!gone && file.parent_path() == real && file.filename().string().starts_with(name + ".~"))
+      return std::stoi(entry.path().filename().string());
+  }
+  return -1;
+}
 
 class PendingOutputNamed : public ::testing::TestWithParam<const char*> {
  protected:
@@ -42,6 +56,20 @@ TEST_P(PendingOutputNamed, DiscardAndAnOutputLeftUncommittedKeepTheOlderFileAndL
     std::optional<PendingOutput> abandoned(std::in_place, finalPath);
     win::putBytes(abandoned->fileNumber(), "half", 4);
   }
+  EXPECT_EQ(readFile(folder / GetParam()), "older");
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{GetParam()});
+}
+
+// A close that reports an error may have lost bytes that the writes handed over, so the output does not take
+// the final name. Taking the descriptor away under the writer makes its close fail, as a failing disk or
+// network file system would.
+TEST_P(PendingOutputNamed, AFailedCloseKeepsTheOlderFileAndLeavesNothingElse) {
+  PendingOutput output(finalPath);
+  win::putBytes(output.fileNumber(), "new bytes", 9);
+  const int descriptor = descriptorOfTemporaryFile(folder, GetParam());
+  ASSERT_GE(descriptor, 0);
+  ASSERT_EQ(::close(descriptor), 0);
+  EXPECT_NE(errorNumberOf([&] { output.commit(); }), 0);
   EXPECT_EQ(readFile(folder / GetParam()), "older");
   EXPECT_EQ(namesIn(folder), std::vector<std::string>{GetParam()});
 }
