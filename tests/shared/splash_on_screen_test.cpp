@@ -4,16 +4,13 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <filesystem>
 
 #include "platform/system.h"
-#include "shared/identity.h"
-#include "shared/splash.h"
+#include "splash_fixture.h"
 #include "support/ui_driver.h"
 #include "support/x_server.h"
 
 using namespace testing_support;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,27 +19,13 @@ struct OnXServer {
   OnXServer() { useXServer(); }
 };
 
-class SplashOnScreen : public OnXServer, public UiTest {
- protected:
-  SplashOnScreen() {
-    prog_key = "TOVRIK32";
-    prog_title = "TOVRIKALL32";
-    prog_version = "1.0 Beta 02 (Build 03)";
-    win::setAppPath("C:\\VYST\\TOVRIK32");
-    win::setAppExeName("Tovrik32");
-    writeFile(prefix.driveC() / "VYST.CFG", "[Directories]\r\nVyst3=C:\\VYST\r\n");
-    writeFile(prefix.driveC() / "VYST" / "vyst.ini", "[General]\r\n[Moduls_Dirs]\r\nTOVRIK32=C:\\VYST\\TOVRIK32\r\n");
-    const fs::path data = fs::path(VM_SOURCE_DIR) / "extract" / "data";
-    fs::create_directories(prefix.driveC() / "VYST" / "TOVRIK32");
-    for (const char* picture : {"Tovrik32.jpg", "Tovrik32.gif"})
-      fs::copy_file(data / picture, prefix.driveC() / "VYST" / "TOVRIK32" / picture);
-  }
-};
+class SplashOnScreen : public OnXServer, public Splash {};
 
 // What the splash shows when the wait starts is on the screen for the whole wait, also when it changed since
 // it was first shown (as where a box of the start-up closed over it).
 TEST_F(SplashOnScreen, TheWaitFindsTheSplashAsDrawnOnTheScreen) {
-  SplashStart(0, ui::rgb(255, 0, 0), true, false, "n/a");
+  copyShippedPictures();
+  start(0);
   VystSplash.lblLicenseTo.setCaption("Started on an X server");
   QImage onScreen, drawn;
   win::setSleeper([&](uint32_t) {
