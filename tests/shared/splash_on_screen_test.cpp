@@ -14,11 +14,6 @@ using namespace testing_support;
 
 namespace {
 
-// Comes first, so that the application object connects to the server.
-struct OnXServer {
-  OnXServer() { useXServer(); }
-};
-
 class SplashOnScreen : public OnXServer, public Splash {};
 
 // What the splash shows when the wait starts is on the screen for the whole wait, also when it changed since

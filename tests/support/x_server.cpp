@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,19 @@ VirtualServer& server() {
   return running;
 }
 
+using Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
+
+// A connection of the test's own: the program's requests still waiting in its connection stay there.
+Connection connectToServer() {
+  Connection connection(server().display().empty() ? nullptr : xcb_connect(server().display().c_str(), nullptr),
+                        xcb_disconnect);
+  if (connection && xcb_connection_has_error(connection.get())) connection.reset();
+  return connection;
+}
+
+template <typename Reply>
+using ReplyOf = std::unique_ptr<Reply, void (*)(void*)>;
+
 }  // namespace
 
 void useXServer() {
@@ -71,20 +85,36 @@ void useXServer() {
 }
 
 QImage screenPixels(const QRect& area) {
-  if (server().display().empty()) return {};
-  std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(
-      xcb_connect(server().display().c_str(), nullptr), xcb_disconnect);
-  if (xcb_connection_has_error(connection.get())) return {};
+  Connection connection = connectToServer();
+  if (!connection) return {};
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
   xcb_get_image_cookie_t cookie =
       xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(area.x()), int16_t(area.y()),
                     uint16_t(area.width()), uint16_t(area.height()), ~0u);
-  std::unique_ptr<xcb_get_image_reply_t, void (*)(void*)> reply(xcb_get_image_reply(connection.get(), cookie, nullptr),
-                                                                std::free);
+  ReplyOf<xcb_get_image_reply_t> reply(xcb_get_image_reply(connection.get(), cookie, nullptr), std::free);
   // A 24-bit screen keeps each pixel in 32 bits, blue first: the layout of QImage's RGB32.
   const int bytes = reply ? xcb_get_image_data_length(reply.get()) : 0;
   if (!reply || reply->depth != 24 || bytes != area.width() * area.height() * 4) return {};
   return QImage(xcb_get_image_data(reply.get()), area.width(), area.height(), QImage::Format_RGB32).copy();
+}
+
+std::vector<uint32_t> windowProperty(unsigned long window, const char* name) {
+  Connection connection = connectToServer();
+  if (!connection) return {};
+  ReplyOf<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(connection.get(), xcb_intern_atom(connection.get(), 1, uint16_t(std::strlen(name)), name),
+                            nullptr),
+      std::free);
+  if (!atom || atom->atom == XCB_ATOM_NONE) return {};
+  ReplyOf<xcb_get_property_reply_t> property(
+      xcb_get_property_reply(
+          connection.get(),
+          xcb_get_property(connection.get(), 0, xcb_window_t(window), atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+          nullptr),
+      std::free);
+  if (!property || property->format != 32) return {};
+  const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(property.get()));
+  return std::vector<uint32_t>(items, items + xcb_get_property_value_length(property.get()) / 4);
 }
 
 }  // namespace testing_support

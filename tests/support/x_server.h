@@ -5,6 +5,8 @@
 // leaves the program's requests where they are.
 #include <QImage>
 #include <QRect>
+#include <cstdint>
+#include <vector>
 
 namespace testing_support {
 
@@ -12,7 +14,15 @@ namespace testing_support {
 // application object is made. Fails the test when the server cannot start.
 void useXServer();
 
+// A base to list before the fixture that makes the application object, so that it connects to the server.
+struct OnXServer {
+  OnXServer() { useXServer(); }
+};
+
 // The pixels of that part of the screen as the server holds them now; null when there is no server.
 QImage screenPixels(const QRect& area);
+// The 32-bit items of a window's property as the server holds it, such as the hints a window manager reads;
+// empty when the window has none.
+std::vector<uint32_t> windowProperty(unsigned long window, const char* name);
 
 }  // namespace testing_support
