@@ -13,6 +13,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/units.h"
 #include "shared/identity.h"
+#include "splash_fixture.h"
 #include "support/ui_driver.h"
 
 using namespace testing_support;
@@ -26,30 +27,6 @@ const std::string kMissingText =
 const std::string kModifiedText =
     "Splash screen image was modified! Not good! Vortane Manager will work, but you will always have to select OK "
     "in this dialog until you have installed the right one again!";
-
-class Splash : public UiTest {
- protected:
-  Splash() {
-    prog_key = "TOVRIK32";
-    prog_title = "TOVRIKALL32";
-    prog_version = "1.0 Beta 02 (Build 03)";
-    win::setAppPath("C:\\PROGRAMS\\TOVRIK");
-    win::setAppExeName("Tovrik32");
-    writeFile(prefix.driveC() / "VYST.CFG", "[Directories]\r\nVyst3=C:\\VYST\r\n");
-    writeFile(prefix.driveC() / "VYST" / "vyst.ini", "[General]\r\n");
-  }
-  fs::path picture() const { return prefix.driveC() / "PROGRAMS" / "TOVRIK" / "Tovrik32.jpg"; }
-  void start(uint8_t expectedSum, std::string_view credit = "n/a") {
-    SplashStart(expectedSum, ui::rgb(255, 0, 0), true, false, credit);
-  }
-  const std::vector<ui::MessageBoxRequest>& boxes() { return user.messageBoxes(); }
-  void copyShippedPictures() {
-    fs::create_directories(picture().parent_path());
-    fs::copy_file(fs::path(VM_SOURCE_DIR) / "extract" / "data" / "Tovrik32.jpg", picture());
-    fs::copy_file(fs::path(VM_SOURCE_DIR) / "extract" / "data" / "Tovrik32.gif",
-                  picture().parent_path() / "Tovrik32.gif");
-  }
-};
 
 TEST_F(Splash, AMatchingSumShowsTheSplashWithoutAWord) {
   writeFile(picture(), "\x12\x34");

@@ -15,8 +15,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/units.h"
 
-// The system's font library keeps caches for the life of the process; they are not this project's leaks.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The system's font library keeps caches for the life of the process, and on an X server Qt's link to the
+// session's message bus keeps its buffers: they are not this project's leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 
 namespace testing_support {
 namespace {

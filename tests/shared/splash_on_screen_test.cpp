@@ -1,0 +1,38 @@
+// The splash as an X server shows it. The start-up's wait blocks the window thread, so the splash must have
+// reached the server before it: the offscreen platform draws straight into memory and cannot show that.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+
+#include "platform/system.h"
+#include "splash_fixture.h"
+#include "support/ui_driver.h"
+#include "support/x_server.h"
+
+using namespace testing_support;
+
+namespace {
+
+class SplashOnScreen : public OnXServer, public Splash {};
+
+// What the splash shows when the wait starts is on the screen for the whole wait, also when it changed since
+// it was first shown (as where a box of the start-up closed over it).
+TEST_F(SplashOnScreen, TheWaitFindsTheSplashAsDrawnOnTheScreen) {
+  copyShippedPictures();
+  start(0);
+  VystSplash.lblLicenseTo.setCaption("Started on an X server");
+  QImage onScreen, drawn;
+  win::setSleeper([&](uint32_t) {
+    QWidget* window = VystSplash.window();
+    onScreen = screenPixels(window->geometry());
+    drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  });
+  SplashEnd(3000);
+  win::setSleeper({});
+  ASSERT_FALSE(onScreen.isNull()) << "the screen could not be read";
+  QPixmap::fromImage(onScreen).save(QString::fromStdString(screenshotFile("splash_on_x_server").string()));
+  EXPECT_TRUE(onScreen == drawn) << "the screen shows another splash than the one drawn: black while it waits";
+}
+
+}  // namespace

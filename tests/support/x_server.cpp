@@ -1,0 +1,120 @@
+#include "support/x_server.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+extern char** environ;
+
+namespace testing_support {
+namespace {
+
+// The server runs as long as the test process; it is stopped when the process ends.
+class VirtualServer {
+ public:
+  VirtualServer() {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The server writes the number of the display it found free to descriptor 3.
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>("Xvfb"),      const_cast<char*>("-displayfd"), const_cast<char*>("3"),
+                    const_cast<char*>("-screen"),   const_cast<char*>("0"),          const_cast<char*>("1024x768x24"),
+                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),        nullptr};
+    const bool started = ::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    std::string number;
+    char c;
+    while (started && ::read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(pipeEnds[0]);
+    if (!started) pid_ = 0;
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~VirtualServer() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  VirtualServer(const VirtualServer&) = delete;
+  VirtualServer& operator=(const VirtualServer&) = delete;
+
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;  // empty when the server did not start
+};
+
+VirtualServer& server() {
+  static VirtualServer running;
+  return running;
+}
+
+using Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
+
+// A connection of the test's own: the program's requests still waiting in its connection stay there.
+Connection connectToServer() {
+  Connection connection(server().display().empty() ? nullptr : xcb_connect(server().display().c_str(), nullptr),
+                        xcb_disconnect);
+  if (connection && xcb_connection_has_error(connection.get())) connection.reset();
+  return connection;
+}
+
+template <typename Reply>
+using ReplyOf = std::unique_ptr<Reply, void (*)(void*)>;
+
+}  // namespace
+
+void useXServer() {
+  ASSERT_FALSE(server().display().empty()) << "Xvfb did not start (tools/install-deps.sh installs it)";
+  setenv("DISPLAY", server().display().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+QImage screenPixels(const QRect& area) {
+  Connection connection = connectToServer();
+  if (!connection) return {};
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
+  xcb_get_image_cookie_t cookie =
+      xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(area.x()), int16_t(area.y()),
+                    uint16_t(area.width()), uint16_t(area.height()), ~0u);
+  ReplyOf<xcb_get_image_reply_t> reply(xcb_get_image_reply(connection.get(), cookie, nullptr), std::free);
+  // A 24-bit screen keeps each pixel in 32 bits, blue first: the layout of QImage's RGB32.
+  const int bytes = reply ? xcb_get_image_data_length(reply.get()) : 0;
+  if (!reply || reply->depth != 24 || bytes != area.width() * area.height() * 4) return {};
+  return QImage(xcb_get_image_data(reply.get()), area.width(), area.height(), QImage::Format_RGB32).copy();
+}
+
+std::vector<uint32_t> windowProperty(unsigned long window, const char* name) {
+  Connection connection = connectToServer();
+  if (!connection) return {};
+  ReplyOf<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(connection.get(), xcb_intern_atom(connection.get(), 1, uint16_t(std::strlen(name)), name),
+                            nullptr),
+      std::free);
+  if (!atom || atom->atom == XCB_ATOM_NONE) return {};
+  ReplyOf<xcb_get_property_reply_t> property(
+      xcb_get_property_reply(
+          connection.get(),
+          xcb_get_property(connection.get(), 0, xcb_window_t(window), atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+          nullptr),
+      std::free);
+  if (!property || property->format != 32) return {};
+  const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(property.get()));
+  return std::vector<uint32_t>(items, items + xcb_get_property_value_length(property.get()) / 4);
+}
+
+}  // namespace testing_support

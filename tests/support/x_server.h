@@ -1,0 +1,28 @@
+#pragma once
+// A real X server for the window tests that the offscreen platform cannot show: what reaches the screen while
+// the program blocks its window thread. One virtual server (Xvfb) serves the whole test process, so that the
+// application object connects to it once; the test sees the screen through a connection of its own, which
+// leaves the program's requests where they are.
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+namespace testing_support {
+
+// Starts the server when none runs yet and points Qt at it (QT_QPA_PLATFORM=xcb, DISPLAY); call before the
+// application object is made. Fails the test when the server cannot start.
+void useXServer();
+
+// A base to list before the fixture that makes the application object, so that it connects to the server.
+struct OnXServer {
+  OnXServer() { useXServer(); }
+};
+
+// The pixels of that part of the screen as the server holds them now; null when there is no server.
+QImage screenPixels(const QRect& area);
+// The 32-bit items of a window's property as the server holds it, such as the hints a window manager reads;
+// empty when the window has none.
+std::vector<uint32_t> windowProperty(unsigned long window, const char* name);
+
+}  // namespace testing_support
