@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -53,7 +52,19 @@ struct NoCaseOrder {
     });
   }
 };
-using ExtractedEntries = std::set<std::string, NoCaseOrder>;
+class ExtractedEntries {
+ public:
+  // Sorted once, then searched: a set would hold a node for each of a large archive's names.
+  explicit ExtractedEntries(std::vector<std::string> names) : names_(std::move(names)) {
+    std::sort(names_.begin(), names_.end(), NoCaseOrder{});
+  }
+  bool contains(std::string_view name) const {
+    return std::binary_search(names_.begin(), names_.end(), name, NoCaseOrder{});
+  }
+
+ private:
+  std::vector<std::string> names_;
+};
 
 // The extracted entry takes the target's place in one step, so the installed copy is replaced only by a
 // whole new file: a missing entry, a failed copy or a source that is the target itself keep it.
@@ -78,7 +89,7 @@ bool putInPlace(const FieldList& fields, const std::string& directory, const Ext
 ExtractedEntries extractArchive(const ModuleInfo& m) {
   std::vector<std::string> written;
   Extract_HOG(m.File, "*.*", pfad_temp, 0, &written);
-  return {std::make_move_iterator(written.begin()), std::make_move_iterator(written.end())};
+  return ExtractedEntries(std::move(written));
 }
 
 void copyFiles(const ModuleInfo& m) {

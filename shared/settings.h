@@ -27,7 +27,10 @@ class IniSectionLines {
   std::string line(int32_t n) const;  // empty text for n out of range, as getlinefrominifile
 
  private:
-  std::vector<std::string> lines_;
+  // The lines one after another, and where each ends: a list of many short lines costs little more than
+  // its text.
+  std::string text_;
+  std::vector<size_t> ends_;
 };
 
 // The lines of a section (exact name, every occurrence) flowed into one text: lines starting with ";" are

@@ -54,11 +54,17 @@ std::string getlinefrominifile(std::string_view directory, std::string_view file
 }
 
 IniSectionLines::IniSectionLines(std::string_view directory, std::string_view fileName, std::string_view section) {
-  scanIfThere(directory, fileName, section, [&](int32_t, const std::string& line) { lines_.push_back(line); });
+  scanIfThere(directory, fileName, section, [&](int32_t, const std::string& line) {
+    text_ += line;
+    ends_.push_back(text_.size());
+  });
 }
 
 std::string IniSectionLines::line(int32_t n) const {
-  return n >= 1 && n <= static_cast<int64_t>(lines_.size()) ? lines_[static_cast<size_t>(n - 1)] : std::string();
+  if (n < 1 || n > static_cast<int64_t>(ends_.size())) return std::string();
+  const auto i = static_cast<size_t>(n - 1);
+  const size_t begin = i == 0 ? 0 : ends_[i - 1];
+  return text_.substr(begin, ends_[i] - begin);
 }
 
 int32_t CountIniSectionLines(std::string_view directory, std::string_view fileName, std::string_view section) {
