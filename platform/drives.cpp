@@ -327,7 +327,7 @@ Drives::HostEntry Drives::toHostEntry(std::string_view path) {
   HostEntry found{resolve(path, seen), std::nullopt};
   if (seen) {
     found.entry = *seen;
-  } else if (struct stat st {}; ::lstat(found.path.c_str(), &st) == 0) {
+  } else if (struct stat st{}; ::lstat(found.path.c_str(), &st) == 0) {
     found.entry = st;
   }
   return found;

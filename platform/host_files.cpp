@@ -112,8 +112,8 @@ bool ReplacementFile::fail() {
   file_.close();
   if (!temporary_.empty()) {
     ::unlink(temporary_.c_str());
-  } else if (struct stat st {}; inode_ != 0 && ::lstat(path_.c_str(), &st) == 0 && st.st_dev == device_ &&
-                                st.st_ino == inode_) {
+  } else if (struct stat st{};
+             inode_ != 0 && ::lstat(path_.c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_) {
     ::unlink(path_.c_str());
   }
   temporary_.clear();
