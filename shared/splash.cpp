@@ -1,5 +1,6 @@
 #include "shared/splash.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/error.h"
@@ -146,8 +147,10 @@ void SplashStart(uint8_t expectedSum, ui::Color color32, bool, bool, std::string
 
 void SplashEnd(int32_t delayMs) {
   // The wait handles nothing: boxes closed over the splash since it showed must be gone from the screen, and
-  // the splash whole, before it starts.
-  win::tryStep([] { ui::paintOnScreen(VystSplash); });
-  win::sleepMs(delayMs < 0 ? 0 : static_cast<uint32_t>(delayMs));
+  // the splash whole, before it starts. A window system that is slow to show the splash (a window manager
+  // still starting with the session) is waited for as long as the splash is to stay, at least a second.
+  const int delay = std::max(delayMs, 0);
+  win::tryStep([&] { ui::paintOnScreen(VystSplash, std::max(delay, 1000)); });
+  win::sleepMs(static_cast<uint32_t>(delay));
   VystSplash.unload();
 }

@@ -11,9 +11,6 @@
 namespace ui {
 namespace {
 
-// A window manager maps a window within milliseconds; one that does not is not waited for longer.
-constexpr int kMappingWaitMs = 1000;
-
 // Ends the wait when the window system shows the window.
 class ExposureWatch : public QObject {
  public:
@@ -30,14 +27,14 @@ class ExposureWatch : public QObject {
 
 }  // namespace
 
-void paintOnScreen(Form& form) {
+void paintOnScreen(Form& form, int longestWaitMs) {
   if (!form.isVisible()) return;
   QWidget* window = form.window();
   QWindow* handle = window->windowHandle();
   if (handle && !handle->isExposed()) {
     QEventLoop loop;
     ExposureWatch watch(handle, loop);
-    QTimer::singleShot(kMappingWaitMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(longestWaitMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   }
   window->repaint();

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <chrono>
 
 #include "platform/system.h"
 #include "splash_fixture.h"
@@ -33,6 +34,25 @@ TEST_F(SplashOnScreen, TheWaitFindsTheSplashAsDrawnOnTheScreen) {
   ASSERT_FALSE(onScreen.isNull()) << "the screen could not be read";
   QPixmap::fromImage(onScreen).save(QString::fromStdString(screenshotFile("splash_on_x_server").string()));
   EXPECT_TRUE(onScreen == drawn) << "the screen shows another splash than the one drawn: black while it waits";
+}
+
+// A window manager that shows the splash only long after it was shown (here later than two seconds, the
+// mapping waits of the start and of the wait's beginning together): the splash is still drawn on the screen
+// once it is there, during the wait.
+TEST_F(SplashOnScreen, ASplashThatTheWindowManagerShowsLateIsDrawnDuringTheWait) {
+  const SlowWindowManager windowManager(std::chrono::milliseconds(2500));
+  copyShippedPictures();
+  start(0);
+  QImage onScreen, drawn;
+  win::setSleeper([&](uint32_t) {
+    QWidget* window = VystSplash.window();
+    onScreen = screenPixels(window->geometry());
+    drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  });
+  SplashEnd(3000);
+  win::setSleeper({});
+  ASSERT_FALSE(onScreen.isNull()) << "the screen could not be read";
+  EXPECT_TRUE(onScreen == drawn) << "the splash that came late is not drawn: black while it waits";
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 
 extern char** environ;
 
@@ -115,6 +117,47 @@ std::vector<uint32_t> windowProperty(unsigned long window, const char* name) {
   if (!property || property->format != 32) return {};
   const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(property.get()));
   return std::vector<uint32_t>(items, items + xcb_get_property_value_length(property.get()) / 4);
+}
+
+SlowWindowManager::SlowWindowManager(std::chrono::milliseconds delay) : delay_(delay), thread_([this] { run(); }) {}
+
+SlowWindowManager::~SlowWindowManager() {
+  stopping_ = true;
+  thread_.join();
+}
+
+void SlowWindowManager::run() {
+  Connection connection = connectToServer();
+  if (!connection) return;
+  xcb_connection_t* c = connection.get();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  ReplyOf<xcb_generic_error_t> refused(
+      xcb_request_check(c, xcb_change_window_attributes_checked(c, screen->root, XCB_CW_EVENT_MASK, &redirect)),
+      std::free);
+  if (refused) return;
+  using Clock = std::chrono::steady_clock;
+  std::deque<std::pair<Clock::time_point, xcb_window_t>> waiting;
+  while (!stopping_) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+      const std::unique_ptr<xcb_generic_event_t, void (*)(void*)> owned(event, std::free);
+      if ((event->response_type & 0x7f) == XCB_MAP_REQUEST) {
+        waiting.emplace_back(Clock::now() + delay_, reinterpret_cast<xcb_map_request_event_t*>(event)->window);
+      } else if ((event->response_type & 0x7f) == XCB_CONFIGURE_REQUEST) {
+        const auto* request = reinterpret_cast<xcb_configure_request_event_t*>(event);
+        const uint32_t values[] = {uint32_t(request->x), uint32_t(request->y), request->width, request->height};
+        xcb_configure_window(
+            c, request->window,
+            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+      }
+    }
+    while (!waiting.empty() && waiting.front().first <= Clock::now()) {
+      xcb_map_window(c, waiting.front().second);
+      waiting.pop_front();
+    }
+    xcb_flush(c);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 }  // namespace testing_support

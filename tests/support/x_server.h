@@ -5,7 +5,10 @@
 // leaves the program's requests where they are.
 #include <QImage>
 #include <QRect>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace testing_support {
@@ -24,5 +27,22 @@ QImage screenPixels(const QRect& area);
 // The 32-bit items of a window's property as the server holds it, such as the hints a window manager reads;
 // empty when the window has none.
 std::vector<uint32_t> windowProperty(unsigned long window, const char* name);
+
+// A window manager that maps each window only a while after it is shown, as one still starting with the
+// session or busy elsewhere does; it lays windows out where they ask to be. It runs from construction to
+// destruction, on a connection and a thread of its own.
+class SlowWindowManager {
+ public:
+  explicit SlowWindowManager(std::chrono::milliseconds delay);
+  ~SlowWindowManager();
+  SlowWindowManager(const SlowWindowManager&) = delete;
+  SlowWindowManager& operator=(const SlowWindowManager&) = delete;
+
+ private:
+  void run();
+  std::chrono::milliseconds delay_;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
 
 }  // namespace testing_support
