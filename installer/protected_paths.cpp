@@ -1,8 +1,6 @@
 #include "installer/protected_paths.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "installer/module_description.h"
 #include "platform/drives.h"
@@ -13,8 +11,6 @@
 #include "shared/identity.h"
 #include "shared/routines.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr std::string_view kHelpSettingsFile = "vortane.ini";
@@ -24,11 +20,6 @@ constexpr std::string_view kFamilyConfigFile = "VYST.CFG";
 bool isFileIn(const std::string& directory, const std::string& name, std::string_view familyDirectory,
               std::string_view familyName) {
   return win::equalsNoCase(name, familyName) && win::sameDirectory(directory, familyDirectory);
-}
-
-bool liesIn(const fs::path& path, const fs::path& directory) {
-  const fs::path below = path.lexically_relative(directory);
-  return !below.empty() && *below.begin() != "..";
 }
 
 }  // namespace
@@ -58,24 +49,9 @@ bool IsSharedDirectory(std::string_view directory) {
 }
 
 bool StaysBelow(std::string_view path, std::string_view directory) {
-  fs::path base, folder;
+  bool within = true;
   // A path that cannot be mapped reaches no file at all.
-  if (!win::tryStep([&] {
-        base = win::drives().toHost(directory);
-        folder = win::drives().toHost(path.substr(0, path.find_last_of(win::kPathSeparators) + 1));
-      }))
-    return true;
-  if (!liesIn(folder, base)) return false;
-  // A folder with no link among the names below the directory lies where its names say: one look at each.
-  fs::path at = base;
-  for (const fs::path& name : folder.lexically_relative(base)) {
-    at /= name;
-    std::error_code notThere;
-    if (!fs::is_symlink(fs::symlink_status(at, notThere))) continue;
-    std::error_code folderError, baseError;
-    const fs::path real = fs::weakly_canonical(folder, folderError);
-    const fs::path realBase = fs::weakly_canonical(base, baseError);
-    return !folderError && !baseError && liesIn(real, realBase);
-  }
-  return true;
+  win::tryStep(
+      [&] { within = win::staysWithin(path.substr(0, path.find_last_of(win::kPathSeparators) + 1), directory); });
+  return within;
 }

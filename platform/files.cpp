@@ -650,6 +650,33 @@ bool holdsHostFolder(std::string_view directory, const fs::path& hostFolder) {
 
 namespace {
 
+bool liesIn(const fs::path& path, const fs::path& directory) {
+  const fs::path below = path.lexically_relative(directory);
+  return !below.empty() && *below.begin() != "..";
+}
+
+}  // namespace
+
+bool staysWithin(std::string_view folder, std::string_view directory) {
+  const fs::path base = drives().toHost(directory);
+  const fs::path inner = drives().toHost(folder);
+  if (!liesIn(inner, base)) return false;
+  // A folder with no link among the names below the directory lies where its names say: one look at each.
+  fs::path at = base;
+  for (const fs::path& name : inner.lexically_relative(base)) {
+    at /= name;
+    std::error_code notThere;
+    if (!fs::is_symlink(fs::symlink_status(at, notThere))) continue;
+    std::error_code innerError, baseError;
+    const fs::path real = fs::weakly_canonical(inner, innerError);
+    const fs::path realBase = fs::weakly_canonical(base, baseError);
+    return !innerError && !baseError && liesIn(real, realBase);
+  }
+  return true;
+}
+
+namespace {
+
 std::function<bool(int)>& replacedSync() {
   static std::function<bool(int)> sync;
   return sync;

@@ -154,6 +154,11 @@ bool isDriveRoot(std::string_view directory);
 // empty. A link on the host folder's way counts twice: the folders above it and above its real place.
 bool holdsHostFolder(std::string_view directory, const std::filesystem::path& hostFolder);
 
+// True when the folder is the directory or lies below it, by its names and also where the links among the
+// names below the directory lead (a link there may lead back inside; links above the directory are taken as
+// they stand). Neither needs to exist. Raises the errors of a path that cannot be mapped onto the host.
+bool staysWithin(std::string_view folder, std::string_view directory);
+
 // "*" any run of characters, "?" any one character, without regard to case; "*.*" also matches names
 // without a dot, and a pattern ending in "." matches names without an extension.
 bool wildcardMatch(std::string_view pattern, std::string_view name);
