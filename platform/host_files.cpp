@@ -68,16 +68,13 @@ std::string randomNameSuffix() {
 ReplacementFile::ReplacementFile(fs::path path, Publish publish) : path_(std::move(path)) {
   constexpr int kNewFile = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   if (publish == Publish::AtOnceWhenFree) {
-    struct stat st {};
     file_ = Descriptor(::open(path_.c_str(), kNewFile, 0666));
-    if (file_.valid() && ::fstat(file_.get(), &st) == 0) {
+    if (struct stat st{}; file_.valid() && ::fstat(file_.get(), &st) == 0) {
       device_ = st.st_dev;
       inode_ = st.st_ino;
-      return;
     }
-    // A name that is taken (or a file that cannot tell what it is) goes the way of every replacement.
-    if (file_.valid()) ::unlink(path_.c_str());
-    file_ = Descriptor();
+    // A name that is taken goes the way of every replacement.
+    if (file_.valid()) return;
   }
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     temporary_ = path_.parent_path() / (path_.filename().string() + randomNameSuffix());
