@@ -1,7 +1,9 @@
 #include "platform/ui/basic_controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -242,8 +244,29 @@ void CheckBox::setValue(int value) {
 
 // ---- OptionButton
 
+namespace {
+
+// An option button that an arrow key moves to is chosen, as on the original platform, also when none of its
+// group was chosen before (Qt then only moves the focus).
+class ArrowChosenRadio : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    QRadioButton::keyPressEvent(event);
+    const int key = event->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) return;
+    auto* reached = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    if (reached && reached != this && reached->parentWidget() == parentWidget() && !reached->isChecked())
+      reached->click();
+  }
+};
+
+}  // namespace
+
 QWidget* OptionButton::createWidget(QWidget* parent) {
-  auto* r = new QRadioButton(parent);
+  auto* r = new ArrowChosenRadio(parent);
   QObject::connect(r, &QRadioButton::toggled, r, [this, r](bool on) {
     if (on && !r->property("programmatic").toBool()) fire(onClick);
   });
