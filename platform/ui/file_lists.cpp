@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/ui/choice_list.h"
 #include "platform/ui/qt_text.h"
 
 namespace ui {
@@ -265,7 +266,7 @@ void DirListBox::userActivated(int row) {
 // ---- FileListBox
 
 QWidget* FileListBox::createWidget(QWidget* parent) {
-  auto* l = new QListWidget(parent);
+  auto* l = new ChoiceList(parent);
   QObject::connect(l, &QListWidget::itemSelectionChanged, l, [this] { fire(onClick); });
   QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this] { fire(onDblClick); });
   return l;

@@ -6,6 +6,7 @@
 
 #include "platform/error.h"
 #include "platform/text.h"
+#include "platform/ui/choice_list.h"
 #include "platform/ui/qt_text.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ QComboBox* comboOf(QWidget* w) { return static_cast<QComboBox*>(w); }
 // ---- ListBox
 
 QWidget* ListBox::createWidget(QWidget* parent) {
-  auto* l = new QListWidget(parent);
+  auto* l = new ChoiceList(parent);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   l->setUniformItemSizes(true);
   QObject::connect(l, &QListWidget::itemSelectionChanged, l, [this] { fire(onClick); });
