@@ -85,6 +85,17 @@ bool putInPlace(const FieldList& fields, const std::string& directory, const Ext
   return placed;
 }
 
+// An entry that this turn extracted for a line and that did not go into place is of no more use: it is deleted,
+// unless it is the line's target itself. The extraction replaced whatever bore its name, so this is the file it
+// wrote; the deletion takes the entry itself, never what a link leads to. Anything else in the folder stays.
+void discardEntry(const FieldList& fields, const std::string& directory, const ExtractedEntries& extracted) {
+  if (!win::isValidWindowsName(fields[1]) || !extracted.contains(fields[1])) return;
+  const std::string source = AddPathSeparator(pfad_temp) + fields[1];
+  bool isTarget = false;
+  win::tryStep([&] { isTarget = win::sameFile(source, AddPathSeparator(directory) + fields[2]); });
+  if (!isTarget) win::tryStep([&] { win::removeFile(source); });
+}
+
 // The entries this turn wrote whole: only they may be installed, whatever else lies in the shared folder.
 ExtractedEntries extractArchive(const ModuleInfo& m) {
   std::vector<std::string> written;
@@ -104,10 +115,12 @@ void copyFiles(const ModuleInfo& m) {
     const std::string directory = ExpandModulePath(fields[3]);
     auto [kept, unseen] = keptPlace.try_emplace(fields[3]);
     if (unseen) kept->second = KeepsItsPlace(fields[3], AddPathSeparator(directory));
-    if (kept->second && putInPlace(fields, directory, extracted))
+    if (kept->second && putInPlace(fields, directory, extracted)) {
       targetDirectories.insert(directory);
-    else
-      QWScreen2.AddError("Error copying to " + AddPathSeparator(directory) + fields[2]);
+      return;
+    }
+    QWScreen2.AddError("Error copying to " + AddPathSeparator(directory) + fields[2]);
+    discardEntry(fields, directory, extracted);
   });
   // The files are written without a sync of their own: one sync of their file systems puts them all on the
   // disk before the records say that the module is installed.

@@ -288,6 +288,10 @@ TEST_P(MissingEntry, KeepsTheInstalledFile) {
   EXPECT_EQ(listLines(), std::vector<std::string>{"Error copying to C:\\VMTOOLS\\TOOLS\\tools.exe"});
   EXPECT_EQ(readFile(toolsDir() / "tools.exe"), "installed before");
   EXPECT_EQ(readFile(outside), "outside");
+  // Only what this turn extracted is the run's to delete.
+  if (c.left == Left::File) {
+    EXPECT_EQ(readFile(stale), "another module's");
+  }
   EXPECT_TRUE(readFile(toolsDir() / "data" / "Level1.dat") == kLevel) << "the other lines are copied";
   EXPECT_NE(vystIni().find("TOOLS=Repair"), std::string::npos) << "the module is recorded all the same";
   if (c.left == Left::Nothing && !c.cutShort) saveScreenshot(QWScreen2, "installer_run_with_errors");
@@ -312,15 +316,49 @@ TEST_F(InstallRun, AnEntryThatDoesNotFitOnTheDiskKeepsTheInstalledFile) {
       << "no cut-short entry is left behind";
 }
 
-TEST_F(InstallRun, ATargetWhoseDirectoryIsMissingKeepsItsEntryAndIsListed) {
+struct NotPlacedCase {
+  const char* what;
+  const char* line;  // the [Files] line of the program's entry
+  const char* error;
+  friend void PrintTo(const NotPlacedCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class EntryNotPlaced : public InstallRun, public testing::WithParamInterface<NotPlacedCase> {};
+
+// An entry extracted for a line that could not put it in place does not stay in the temporary directory; what
+// bore its name there before, a link, was replaced by the extraction and the file it leads to stays. The
+// entries that no line names stay.
+TEST_P(EntryNotPlaced, LeavesNothingOfItInTheTemporaryDirectory) {
+  const NotPlacedCase& c = GetParam();
+  // The kernel's process folder takes no new file, not even from root: a target folder nobody can write to.
+  win::drives().map('P', "/proc/self");
+  const fs::path outside = prefix.root() / "outside" / "program";
+  writeFile(outside, "outside");
+  fs::create_directories(baseDir() / "_Temp");
+  fs::create_symlink(outside, baseDir() / "_Temp" / "TOOLS.EXE");
   ModuleContents contents = toolsModule();
-  contents.lists = {{"Files", {"TOOLS.EXE, tools.exe, Main\\nowhere"}}};
+  contents.lists = {{"MkDirs", {"Main"}}, {"Files", {c.line, "SHARED.DAT, shared.dat, Main"}}};
   putModule("TOOLS.QRM", contents);
   openScreen();
   pressNext();
-  EXPECT_EQ(listLines(), std::vector<std::string>{"Error copying to C:\\VMTOOLS\\TOOLS\\nowhere\\tools.exe"});
-  EXPECT_TRUE(readFile(baseDir() / "_Temp" / "TOOLS.EXE") == kProgram);
+  EXPECT_EQ(listLines(), std::vector<std::string>{c.error});
+  EXPECT_EQ(namesIn(baseDir() / "_Temp"), (std::vector<std::string>{"EXTRA.TXT", "LEVEL1.BIN", "QUARROW.INF"}));
+  EXPECT_EQ(readFile(outside), "outside");
+  EXPECT_TRUE(readFile(toolsDir() / "shared.dat") == kShared) << "the other line is copied";
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, EntryNotPlaced,
+                         testing::Values(NotPlacedCase{"ReadOnlyTargetFolder", "Tools.Exe, tools.exe, P:\\",
+                                                       "Error copying to P:\\tools.exe"},
+                                         NotPlacedCase{"MissingTargetFolder", "TOOLS.EXE, tools.exe, Main\\nowhere",
+                                                       "Error copying to C:\\VMTOOLS\\TOOLS\\nowhere\\tools.exe"},
+                                         NotPlacedCase{"TheFamilysOwnFile", "TOOLS.EXE, vyst.ini, Vyst",
+                                                       "Error copying to C:\\VYST\\vyst.ini"},
+                                         NotPlacedCase{"FolderLeavingItsPlace", "TOOLS.EXE, tools.exe, Main\\..\\..",
+                                                       "Error copying to C:\\VMTOOLS\\TOOLS\\..\\..\\tools.exe"},
+                                         NotPlacedCase{"TargetNameWithASeparator", "TOOLS.EXE, ..\\tools.exe, Main",
+                                                       "Error copying to C:\\VMTOOLS\\TOOLS\\..\\tools.exe"}),
+                         [](const testing::TestParamInfo<NotPlacedCase>& c) { return c.param.what; });
 
 TEST_F(InstallRun, ASourceThatIsTheTargetItselfIsRefused) {
   ModuleContents contents = toolsModule();
