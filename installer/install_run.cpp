@@ -69,7 +69,9 @@ void runSteps(const ModuleInfo& m, int16_t mode, bool described) {
   // Every step lays out files relative to the directory; anything but "X:\..." would put them wherever
   // the current directory happens to be, and every line below a ".." would be refused.
   if (!IsModuleDirectory(m.Directory)) {
-    QWScreen2.AddError("Could not create directory " + m.Directory);
+    // A directory left empty would make a line that says nothing: the module tells which one it was.
+    QWScreen2.AddError(IsValue(m.Directory) ? "Could not create directory " + m.Directory
+                                            : "Could not create directory for " + m.Long + ": no directory was given");
     return;
   }
   InstallSteps(m);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
@@ -388,16 +389,24 @@ TEST_F(InstallRun, NamesWithSeparatorsOrWildcardsCopyNothing) {
   EXPECT_FALSE(fs::exists(prefix.driveC() / "VMTOOLS" / "tools.exe"));
 }
 
-// Not "X:\...", or with a ".." that no line below it may hold.
-class DirectoryNotAbsolute : public InstallRun, public testing::WithParamInterface<const char*> {};
+struct DirectoryCase {
+  const char* what;
+  const char* directory;
+  std::string line;
+  friend void PrintTo(const DirectoryCase& c, std::ostream* out) { *out << c.what; }
+};
 
+class DirectoryNotAbsolute : public InstallRun, public testing::WithParamInterface<DirectoryCase> {};
+
+// Not "X:\...", or with a ".." that no line below it may hold. A directory left empty is listed with the module,
+// since its directory would name nothing.
 TEST_P(DirectoryNotAbsolute, TheModuleIsSkippedAndNothingOfItIsWritten) {
   putModule("TOOLS.QRM", toolsModule());
   openScreen();
-  modules[1].Directory = GetParam();
+  modules[1].Directory = GetParam().directory;
   const std::vector<std::string> driveC = namesIn(prefix.driveC());
   pressNext();
-  EXPECT_EQ(listLines(), std::vector<std::string>{"Could not create directory " + std::string(GetParam())});
+  EXPECT_EQ(listLines(), std::vector<std::string>{GetParam().line});
   EXPECT_EQ(namesIn(prefix.driveC()), driveC);
   EXPECT_EQ(vystIni(), kGeneral);
   EXPECT_FALSE(fs::exists(baseDir() / "shared"));
@@ -405,10 +414,36 @@ TEST_P(DirectoryNotAbsolute, TheModuleIsSkippedAndNothingOfItIsWritten) {
   EXPECT_FALSE(fs::exists(shortcutFolder()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Directories, DirectoryNotAbsolute,
-                         testing::Values("", "VMTOOLS\\TOOLS", "C:VMTOOLS", "\\VMTOOLS",
-                                         "(Upgrade only, old version not installed)", "C:\\VMTOOLS\\..\\TOOLS"),
-                         [](const testing::TestParamInfo<const char*>& c) { return "Case" + std::to_string(c.index); });
+const std::string kNoDirectoryGiven = "Could not create directory for Vortane Tools: no directory was given";
+
+INSTANTIATE_TEST_SUITE_P(
+    Directories, DirectoryNotAbsolute,
+    testing::Values(DirectoryCase{"Empty", "", kNoDirectoryGiven}, DirectoryCase{"Blanks", "   ", kNoDirectoryGiven},
+                    DirectoryCase{"Relative", "VMTOOLS\\TOOLS", "Could not create directory VMTOOLS\\TOOLS"},
+                    DirectoryCase{"DriveRelative", "C:VMTOOLS", "Could not create directory C:VMTOOLS"},
+                    DirectoryCase{"WithoutDrive", "\\VMTOOLS", "Could not create directory \\VMTOOLS"},
+                    DirectoryCase{"UpgradeOnlyText", "(Upgrade only, old version not installed)",
+                                  "Could not create directory (Upgrade only, old version not installed)"},
+                    DirectoryCase{"WithDots", "C:\\VMTOOLS\\..\\TOOLS",
+                                  "Could not create directory C:\\VMTOOLS\\..\\TOOLS"}),
+    [](const testing::TestParamInfo<DirectoryCase>& c) { return c.param.what; });
+
+// With several modules, the line of the one whose directory the user emptied names it; the others install.
+TEST_F(InstallRun, AModuleWhoseDirectoryWasEmptiedIsNamedInItsLine) {
+  putModule("A.QRM", emptyModule("A"));
+  putModule("TOOLS.QRM", toolsModule());
+  openScreen();
+  clickLine(1);
+  QLineEdit* directoryBox = QWScreen2.TextDir.widget()->findChild<QLineEdit*>();
+  QTest::keyClick(directoryBox, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(directoryBox, Qt::Key_Delete);
+  ASSERT_EQ(listLines(), (std::vector<std::string>{"Install A module in C:\\VMTOOLS\\A", "Install Vortane Tools in "}));
+  pressNext();
+  EXPECT_EQ(listLines(), std::vector<std::string>{kNoDirectoryGiven});
+  saveScreenshot(QWScreen2, "installer_run_module_without_directory");
+  EXPECT_NE(vystIni().find("A=C:\\VMTOOLS\\A"), std::string::npos) << vystIni();
+  EXPECT_EQ(vystIni().find("TOOLS="), std::string::npos) << vystIni();
+}
 
 class FilesSynced : public InstallRun, public testing::WithParamInterface<bool> {};
 
