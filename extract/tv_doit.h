@@ -52,6 +52,7 @@ class TVDoItForm : public WizardPage {
   bool running_ = false;
   int64_t progress_ = 0;  // bytes copied; the bar's single-precision Value only shows it
   std::optional<PendingOutput> pending_;
-  std::string failures_;  // one line per output that could not be written
+  std::string failures_;        // one line per output that could not be written
+  std::string extrasNotFound_;  // one line per player file missing from the main directory
 };
 extern TVDoItForm TVDoIt;

@@ -5,12 +5,13 @@
 #include "extract/tv_doit.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "platform/system.h"
 #include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
 #include "shared/block_copy.h"
 #include "shared/error_report.h"
 #include "shared/identity.h"
 #include "shared/routines.h"
+#include "shared/window_helpers.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ constexpr char kSucceeded[] = "The process completed successfully. Thanks for us
 constexpr char kFailed[] =
     "The process ended with errors: not every file could be written. Files that were not written "
     "completely were left out.";
+// The movies are the run's job: a player file the user never put in place is no failure of the run.
+constexpr char kExtrasNotFound[] =
+    "These files of the DOS player were not found, so they were not copied beside the movies:\r\n";
 
 // Clears the run's flag however the run is left, also when the program ends at a yield.
 class RunningFlag {
@@ -37,6 +41,7 @@ void TVDoItForm::DoIt() {
   if (running_) return;
   RunningFlag runningFlag(running_);
   failures_.clear();
+  extrasNotFound_.clear();
 
   // The run works on the choices as they were when it started, whatever runs at its yields.
   const MovieTable movies = Movies;
@@ -69,7 +74,6 @@ void TVDoItForm::DoIt() {
   // which has the focus while the run goes on.
   ButtonNext.setFocus();
   if (outputKind == kDosExe) {
-    win::desktop().startTextViewer(mainDir + "DOSPLAY.TXT");
     copyExtra(mainDir + "HMI\\hmidet.386", targetDir + "hmidet.386");
     copyExtra(mainDir + "HMI\\hmidrv.386", targetDir + "hmidrv.386");
   }
@@ -78,6 +82,9 @@ void TVDoItForm::DoIt() {
   LabelProgress.setVisible(false);
   refresh();
   if (!failures_.empty()) ShowError("", "Extraction failed", "These files could not be written:\r\n" + failures_);
+  if (!extrasNotFound_.empty()) ui::msgBox(kExtrasNotFound + extrasNotFound_);
+  // The player's notes open last, so that their viewer covers none of the boxes.
+  if (outputKind == kDosExe) ShellOpen(mainDir + "DOSPLAY.TXT");
 }
 
 void TVDoItForm::writeMovie(const MovieEntry& movie, const std::string& outputName, const std::string& stubPath,
@@ -112,6 +119,10 @@ void TVDoItForm::writeMovie(const MovieEntry& movie, const std::string& outputNa
 }
 
 void TVDoItForm::copyExtra(const std::string& from, const std::string& to) {
+  if (!FileExists(from)) {
+    extrasNotFound_ += "\r\n" + from;
+    return;
+  }
   std::string name, directory;
   SplitPath(to, directory, name);
   try {

@@ -79,7 +79,6 @@ std::optional<char> driveOf(std::string_view root) {
 class NoDesktop : public Desktop {
  public:
   void open(const std::string&, Verdict verdict) override { verdict(false); }
-  bool startTextViewer(const std::string&) override { return false; }
 };
 
 class NoSound : public SoundDevice {

@@ -1,6 +1,6 @@
 #pragma once
 // System services: the Windows and System directories, special folders, the running program,
-// sleeping, free disk space, and the desktop (documents, web addresses, a text viewer, wave sounds).
+// sleeping, free disk space, and the desktop (documents, web addresses, wave sounds).
 // Everything a test must observe or control goes through a replaceable interface.
 #include <cstdint>
 #include <filesystem>
@@ -60,7 +60,7 @@ std::optional<DiskFreeSpace> getDiskFreeSpace(std::string_view root);
 std::optional<uint64_t> getDiskFreeSpaceEx(std::string_view root);
 void setFreeSpaceSource(std::shared_ptr<FreeSpaceSource> source);  // null restores statvfs
 
-// The desktop: opening a document or web address with its "open" verb, and a text viewer for a file.
+// The desktop: opening a document or web address with its "open" verb.
 // Targets reach the host as one argument, never through a shell.
 class Desktop {
  public:
@@ -72,7 +72,6 @@ class Desktop {
   // whenever the opener ends, however late: false when it found no program there for that kind of target,
   // or the program failed. While a program it started runs, no verdict comes.
   virtual void open(const std::string& target, Verdict verdict) = 0;
-  virtual bool startTextViewer(const std::string& winPath) = 0;  // does not wait
 };
 Desktop& desktop();
 void setDesktop(std::shared_ptr<Desktop> d);

@@ -2,12 +2,19 @@
 
 #include <string>
 
+#include "platform/files.h"
 #include "platform/system.h"
 #include "platform/ui/control.h"
 #include "shared/error_report.h"
+#include "shared/routines.h"
 
 void ShellOpen(std::string_view target) {
   std::string text(target);
+  // The opener would only fail on it, and the box would then blame a missing program.
+  if (!win::isWebAddress(text) && !FileExists(text) && !win::directoryExists(text)) {
+    ShowError("", "Could not open", text + "\r\n\r\nThe file was not found.");
+    return;
+  }
   win::desktop().open(text, [text](bool opened) {
     if (!opened) ShowError("", "Could not open", text + "\r\n\r\nNo program for it was found.");
   });

@@ -1,6 +1,5 @@
 #include "platform/ui/desktop_services.h"
 
-#include <QProcess>
 #include <QSoundEffect>
 #include <QUrl>
 #include <optional>
@@ -31,10 +30,6 @@ class QtDesktop : public win::Desktop {
         win::isWebAddress(target) ? QString::fromStdString(win::toUtf8(target)) : hostPathOf(target);
     if (!argument) return verdict(false);
     startAndWatch("xdg-open", {argument->toStdString()}, std::move(verdict));
-  }
-  bool startTextViewer(const std::string& winPath) override {
-    auto host = hostPathOf(winPath);
-    return host && QProcess::startDetached("xdg-open", {*host});
   }
 };
 

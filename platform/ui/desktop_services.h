@@ -6,8 +6,7 @@
 
 namespace ui {
 
-// Web addresses and mapped files go to the desktop's opener, xdg-open, as its one argument; the text
-// viewer is started detached the same way.
+// Web addresses and mapped files go to the desktop's opener, xdg-open, as its one argument.
 std::shared_ptr<win::Desktop> makeDesktop();
 std::shared_ptr<win::SoundDevice> makeSoundDevice();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTest>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -10,9 +12,12 @@
 
 #include "extract/tv_main.h"
 #include "platform/files.h"
+#include "platform/ui/desktop_services.h"
 #include "platform/ui/message_box.h"
 #include "run_page_fixture.h"
 #include "shared/identity.h"
+#include "support/fake_opener.h"
+#include "support/file_size_limit.h"
 #include "support/planted_link.h"
 
 using namespace testing_support;
@@ -138,6 +143,7 @@ class RunPageBesideAPlantedLink : public RunPageTest, public ::testing::WithPara
 TEST_P(RunPageBesideAPlantedLink, NoMovieNorExtraIsWrittenThroughALink) {
   outputKind(3);
   mainFile("stub\\dosstub.lib", "DOS");
+  mainFile("DOSPLAY.TXT", "notes");
   mainFile("HMI\\hmidet.386", bytesOf(3000, 34));
   mainFile("HMI\\hmidrv.386", bytesOf(5000, 35));
   const std::string movie = bytesOf(500, 36);
@@ -360,13 +366,13 @@ TEST_P(RunPageExtras, OnlyDosOutputShowsThePlayersNotesAndCopiesItsDrivers) {
   RunTVDoIt();
 
   if (GetParam().extras) {
-    EXPECT_EQ(user.desktop().viewed, std::vector<std::string>{"C:\\VORTANE MANAGER\\TOVRIK32\\DOSPLAY.TXT"});
+    EXPECT_EQ(user.desktop().opened, std::vector<std::string>{"C:\\VORTANE MANAGER\\TOVRIK32\\DOSPLAY.TXT"});
     EXPECT_EQ(targetFiles(), (std::vector<std::string>{"INTRO.EXE", "hmidet.386", "hmidrv.386"}));
     EXPECT_TRUE(target("hmidet.386") == bytesOf(3000, 28));
     EXPECT_TRUE(target("hmidrv.386") == bytesOf(5000, 29));
     EXPECT_EQ(target("INTRO.EXE").substr(0, 3), "DOS");
   } else {
-    EXPECT_TRUE(user.desktop().viewed.empty());
+    EXPECT_TRUE(user.desktop().opened.empty());
     EXPECT_EQ(targetFiles().size(), 2u);
     EXPECT_EQ(target("hmidrv.386"), "older driver");
   }
@@ -376,18 +382,124 @@ TEST_P(RunPageExtras, OnlyDosOutputShowsThePlayersNotesAndCopiesItsDrivers) {
 INSTANTIATE_TEST_SUITE_P(Kinds, RunPageExtras,
                          ::testing::Values(ExtrasCase{1, false}, ExtrasCase{2, false}, ExtrasCase{3, true}));
 
-TEST_F(RunPageTest, AMissingDosDriverIsReported) {
+const std::string kNotFound =
+    "These files of the DOS player were not found, so they were not copied beside the movies:\r\n\r\n";
+const std::string kNotes = "C:\\VORTANE\\TOVRIK32\\DOSPLAY.TXT";
+
+// DOS output from a main directory with the DOS stub, the player's notes and only these of its drivers.
+struct DriversCase {
+  const char* label;
+  std::vector<std::string> present;
+  std::string warning;  // the lines that name what was not found
+};
+
+class RunPageWithoutDrivers : public RunPageTest, public ::testing::WithParamInterface<DriversCase> {};
+
+TEST_P(RunPageWithoutDrivers, TheMoviesAreASuccessAndOneWarningNamesTheDriversNotFound) {
   outputKind(3);
   mainFile("stub\\dosstub.lib", "DOS");
-  mainFile("HMI\\hmidet.386", "det");
-  source(bytesOf(100, 31));
+  mainFile("DOSPLAY.TXT", "notes");
+  for (const std::string& name : GetParam().present) mainFile("HMI\\" + name, "driver " + name);
+  const std::string movie = bytesOf(100, 37);
+  source(movie);
   choose({{"INTRO.MVE", 0, 100}});
+  user.answerMessageBox(ui::kIdOk, [this] {
+    // Behind it the run's end shows already, and the player's notes wait for it.
+    EXPECT_EQ(TVDoIt.Label1.caption(), kSucceeded);
+    EXPECT_FALSE(TVDoIt.ProgressBar1.visible());
+    EXPECT_TRUE(user.desktop().opened.empty());
+  });
+
+  RunTVDoIt();
+
+  ASSERT_EQ(user.messageBoxes().size(), 1u);
+  const ui::MessageBoxRequest& box = user.messageBoxes()[0];
+  EXPECT_EQ(box.text, kNotFound + GetParam().warning);
+  EXPECT_EQ(box.title, "TOVRIK32");
+  EXPECT_EQ(box.buttons, std::vector<int>{ui::kIdOk});
+  EXPECT_TRUE(user.modalForms().empty()) << "an error box";
+  std::vector<std::string> written = GetParam().present;
+  written.insert(written.begin(), "INTRO.EXE");
+  EXPECT_EQ(targetFiles(), written);
+  EXPECT_TRUE(target("INTRO.EXE") == "DOS" + movie);
+  EXPECT_EQ(TVDoIt.Label1.caption(), kSucceeded);
+  EXPECT_EQ(user.desktop().opened, std::vector<std::string>{kNotes});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, RunPageWithoutDrivers,
+    ::testing::Values(DriversCase{"NoHmiFolder",
+                                  {},
+                                  "C:\\VORTANE\\TOVRIK32\\HMI\\hmidet.386\r\nC:\\VORTANE\\TOVRIK32\\HMI\\hmidrv.386"},
+                      DriversCase{"OneOfTwo", {"hmidet.386"}, "C:\\VORTANE\\TOVRIK32\\HMI\\hmidrv.386"}),
+    [](const ::testing::TestParamInfo<DriversCase>& testInfo) { return std::string(testInfo.param.label); });
+
+TEST_F(RunPageTest, WithNoneOfThePlayersExtrasEachMissingFileIsNamedOnce) {
+  outputKind(3);
+  mainFile("stub\\dosstub.lib", "DOS");
+  source(bytesOf(100, 38));
+  choose({{"INTRO.MVE", 0, 100}});
+  user.answerMessageBox(ui::kIdOk);
   expectErrorBox();
 
   RunTVDoIt();
 
+  ASSERT_EQ(user.messageBoxes().size(), 1u);
+  EXPECT_EQ(user.messageBoxes()[0].text, kNotFound +
+                                             "C:\\VORTANE\\TOVRIK32\\HMI\\hmidet.386\r\n"
+                                             "C:\\VORTANE\\TOVRIK32\\HMI\\hmidrv.386");
+  EXPECT_EQ(user.modalForms(), std::vector<std::string>{"VystEMsg"});
+  EXPECT_EQ(errorCaption, "Could not open");
+  EXPECT_EQ(errorMessage, kNotes + "\r\n\r\nThe file was not found.");
+  EXPECT_TRUE(user.desktop().opened.empty());
+  EXPECT_EQ(targetFiles(), std::vector<std::string>{"INTRO.EXE"});
+  EXPECT_EQ(TVDoIt.Label1.caption(), kSucceeded);
+}
+
+TEST_F(RunPageTest, NotesThatNothingOpensAreNamedWheneverTheOpenerSaysSo) {
+  FakeOpener opener(prefix);
+  opener.install("exit 3");
+  win::setDesktop(ui::makeDesktop());
+  outputKind(3);
+  mainFile("stub\\dosstub.lib", "DOS");
+  mainFile("DOSPLAY.TXT", "notes");
+  mainFile("HMI\\hmidet.386", "det");
+  mainFile("HMI\\hmidrv.386", "drv");
+  source(bytesOf(100, 39));
+  choose({{"INTRO.MVE", 0, 100}});
+
+  RunTVDoIt();
+
+  EXPECT_EQ(TVDoIt.Label1.caption(), kSucceeded);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(user.modalForms().empty()) << "a box while the opener still runs";
+  expectErrorBox();
+  opener.letGo();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !user.modalForms().empty(); }, 20000));
+  EXPECT_EQ(errorCaption, "Could not open");
+  EXPECT_EQ(errorMessage, kNotes + "\r\n\r\nNo program for it was found.");
+  EXPECT_EQ(opener.arguments(), host(kNotes).string() + "\n");
+}
+
+TEST_F(RunPageTest, ADriverThatIsThereButCannotBeCopiedFailsTheRun) {
+  outputKind(3);
+  mainFile("stub\\dosstub.lib", "DOS");
+  mainFile("DOSPLAY.TXT", "notes");
+  mainFile("HMI\\hmidet.386", bytesOf(300, 40));
+  mainFile("HMI\\hmidrv.386", bytesOf(5000, 41));
+  source(bytesOf(100, 42));
+  choose({{"INTRO.MVE", 0, 100}});
+  expectErrorBox();
+  {
+    FileSizeLimit targetFull(4096);
+    RunTVDoIt();
+  }
+
+  EXPECT_EQ(errorCaption, "Extraction failed");
+  EXPECT_EQ(errorMessage, "These files could not be written:\r\n\r\nhmidrv.386 (Disk full)");
+  EXPECT_TRUE(user.messageBoxes().empty()) << "a warning of files not found";
   EXPECT_EQ(targetFiles(), (std::vector<std::string>{"INTRO.EXE", "hmidet.386"}));
-  EXPECT_EQ(errorMessage, "These files could not be written:\r\n\r\nhmidrv.386 (File not found)");
+  EXPECT_NE(TVDoIt.Label1.caption(), kSucceeded);
 }
 
 }  // namespace

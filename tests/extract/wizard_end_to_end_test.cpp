@@ -165,9 +165,9 @@ TEST_P(WizardEndToEnd, FromTheFirstPageToTheWrittenFiles) {
     expectedNames.insert(expectedNames.end(), {"hmidet.386", "hmidrv.386"});
     EXPECT_TRUE(readFile(written / "hmidet.386") == kHmiDet);
     EXPECT_TRUE(readFile(written / "hmidrv.386") == kHmiDrv);
-    EXPECT_EQ(user.desktop().viewed, std::vector<std::string>{"C:\\VORTANE\\TOVRIK32\\DOSPLAY.TXT"});
+    EXPECT_EQ(user.desktop().opened, std::vector<std::string>{"C:\\VORTANE\\TOVRIK32\\DOSPLAY.TXT"});
   } else {
-    EXPECT_TRUE(user.desktop().viewed.empty());
+    EXPECT_TRUE(user.desktop().opened.empty());
   }
   std::sort(expectedNames.begin(), expectedNames.end());
   EXPECT_EQ(namesIn(written), expectedNames);

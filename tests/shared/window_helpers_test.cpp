@@ -17,7 +17,11 @@ using namespace testing_support;
 
 namespace {
 
-using WindowHelpers = UiTest;
+// A manual with one topic on drive C:.
+class WindowHelpers : public UiTest {
+ protected:
+  WindowHelpers() { writeFile(prefix.driveC() / "MANUAL" / "welcome.htm", "<html></html>"); }
+};
 
 TEST_F(WindowHelpers, ShellOpenHandsTheTargetToTheDesktop) {
   ShellOpen("http://www.example.org/vortane/");
@@ -43,6 +47,22 @@ TEST_F(WindowHelpers, ShellOpenTellsWhenNoProgramOpensTheTarget) {
                           "C:\\MANUAL\\welcome.htm\r\n\r\nNo program for it was found.",
                       }));
   EXPECT_EQ(user.desktop().opened.size(), 2u);
+}
+
+TEST_F(WindowHelpers, ShellOpenTellsAtOnceWhenTheFileIsNotThere) {
+  std::vector<std::string> messages;
+  for (int i = 0; i < 2; ++i)
+    user.onModal("VystEMsg", [&](ui::Form&) {
+      EXPECT_EQ(VystEMsg.ErrorHeader.caption(), "Could not open ");
+      messages.push_back(VystEMsg.ErrorMessage.text());
+      VystEMsg.ButtonOK.click();
+    });
+  ShellOpen("C:\\MANUAL\\missing.htm");
+  ShellOpen("C:\\MANUAL\\MISSING\\");
+  ShellOpen("C:\\manual\\");  // a folder that is there is handed on
+  EXPECT_EQ(messages, (std::vector<std::string>{"C:\\MANUAL\\missing.htm\r\n\r\nThe file was not found.",
+                                                "C:\\MANUAL\\MISSING\\\r\n\r\nThe file was not found."}));
+  EXPECT_EQ(user.desktop().opened, std::vector<std::string>{"C:\\manual\\"});
 }
 
 TEST_F(WindowHelpers, CouldNotOpenFollowsTheVerdictWheneverItComes) {

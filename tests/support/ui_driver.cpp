@@ -47,11 +47,6 @@ void RecordingDesktop::open(const std::string& target, Verdict verdict) {
   verdict(!refuse);
 }
 
-bool RecordingDesktop::startTextViewer(const std::string& winPath) {
-  viewed.push_back(winPath);
-  return !refuse;
-}
-
 bool RecordingSound::open(const std::string& winPath) {
   commands.push_back("open " + winPath);
   return true;
@@ -84,8 +79,9 @@ int ScriptedUser::messageBox(const ui::MessageBoxRequest& request) {
     ADD_FAILURE() << "unexpected message box \"" << request.text << "\" titled \"" << request.title << "\"";
     return request.defaultButton;
   }
-  int code = boxAnswers_.front();
+  auto [code, whenShown] = std::move(boxAnswers_.front());
   boxAnswers_.pop_front();
+  if (whenShown) whenShown();
   return code;
 }
 

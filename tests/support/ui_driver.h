@@ -27,10 +27,8 @@ namespace testing_support {
 class RecordingDesktop : public win::Desktop {
  public:
   void open(const std::string& target, Verdict verdict) override;  // gives its verdict at once
-  bool startTextViewer(const std::string& winPath) override;
-  std::vector<std::string> opened;  // targets handed to the shell
-  std::vector<std::string> viewed;  // files given to the text viewer
-  bool refuse = false;              // as a system with no program for them: every target is refused
+  std::vector<std::string> opened;                                 // targets handed to the shell
+  bool refuse = false;  // as a system with no program for them: every target is refused
 };
 
 // Commands as "stop", "close", "open <path>", "play".
@@ -49,7 +47,10 @@ class ScriptedUser : public ui::TestHook {
   ScriptedUser();
   ~ScriptedUser() override;
 
-  void answerMessageBox(int code) { boxAnswers_.push_back(code); }
+  // Presses that button on the next message box, after the action has looked at what shows behind it.
+  void answerMessageBox(int code, std::function<void()> whenShown = {}) {
+    boxAnswers_.emplace_back(code, std::move(whenShown));
+  }
   void onModal(std::string formName, std::function<void(ui::Form&)> action);
   // Chooses the visible entry of that caption, or none with an empty caption.
   void choosePopupEntry(std::string caption) { popupAnswers_.push_back(std::move(caption)); }
@@ -68,7 +69,7 @@ class ScriptedUser : public ui::TestHook {
   void yielded(int count) override;
 
  private:
-  std::deque<int> boxAnswers_;
+  std::deque<std::pair<int, std::function<void()>>> boxAnswers_;
   std::deque<std::pair<std::string, std::function<void(ui::Form&)>>> modalAnswers_;
   std::deque<std::string> popupAnswers_;
   std::vector<std::pair<int, std::function<void()>>> yieldActions_;
