@@ -30,6 +30,8 @@
 #include "shared/settings.h"
 #include "shared/vyst32.h"
 #include "support/desktop_entry_reader.h"
+#include "support/desktop_launcher.h"
+#include "support/fake_opener.h"
 #include "tools/modules/family_modules.h"
 
 using namespace testing_support;
@@ -198,21 +200,29 @@ TEST_F(Qrw32EndToEnd, TheFirstStartSetsUpTheBaseDirectoryAndInstallsTheFamily) {
             crlfLines(familyRecords({"C:\\VMTOOLS\\TOVRIK32", "C:\\VMTOOLS\\TOVRIK32\\MANUAL"},
                                     {"tovrik32", "welcome.htm"}, {version, version}, {"Install", "Install"})));
 
-  // One desktop entry per module: the wizard starts, the manual's first page opens.
+  // One desktop entry per module, each starting its target on this prefix: the wizard runs (as the last test
+  // shows), the manual's first page opens with the desktop's opener.
   EXPECT_EQ(namesIn(shortcutFolder()),
             (std::vector<std::string>{"Tovrikall32 MVE wizard.desktop", "Tovrikall32 manual.desktop"}));
-  const std::vector<std::string> onThisPrefix = {"env", "VORTANE_PREFIX=" + prefix.root().string()};
-  const std::map<std::string, std::vector<std::string>> starts = {
-      {"Tovrikall32 manual", {"xdg-open", (manual() / "welcome.htm").string()}},
-      {"Tovrikall32 MVE wizard", {(wizard() / "tovrik32").string()}}};
-  for (const auto& [name, command] : starts) {
+  const std::map<std::string, fs::path> targets = {{"Tovrikall32 manual", manual() / "welcome.htm"},
+                                                   {"Tovrikall32 MVE wizard", wizard() / "tovrik32"}};
+  for (const auto& [name, target] : targets) {
     DesktopEntry entry = readDesktopEntry(shortcutFolder() / (name + ".desktop"));
     EXPECT_TRUE(entry.wellFormed) << name;
     EXPECT_EQ(entry.keys["Type"], "Application") << name;
     EXPECT_EQ(entry.keys["Name"], name);
-    std::vector<std::string> exec = onThisPrefix;
-    exec.insert(exec.end(), command.begin(), command.end());
-    EXPECT_EQ(entry.exec, exec) << name;
+    EXPECT_EQ(withoutStartScript(entry.exec),
+              (std::vector<std::string>{"env", "VORTANE_PREFIX=" + prefix.root().string(), target.string()}))
+        << name;
+  }
+  {
+    FakeOpener opener(prefix);
+    opener.install("");
+    opener.letGo();
+    const ProcessResult opened = launchDesktopEntry(readDesktopEntry(shortcutFolder() / "Tovrikall32 manual.desktop"),
+                                                    {{"PATH", opener.pathBeforeTheSystems()}});
+    EXPECT_EQ(opened.exitCode, 0) << opened.output;
+    EXPECT_EQ(opener.arguments(), (manual() / "welcome.htm").string() + "\n");
   }
   EXPECT_TRUE((fs::status(wizard() / "tovrik32").permissions() & fs::perms::owner_exec) != fs::perms::none);
   exitInstaller();
@@ -353,7 +363,7 @@ TEST_F(Qrw32EndToEnd, OnABaseDirectoryOfTheUsersOwnEveryRecordAndShortcutNamesWh
 TEST_F(Qrw32EndToEnd, TheInstalledWizardStartsFromItsShortcut) {
   installTheFamily(kTypedBase);
   DesktopEntry entry = readDesktopEntry(shortcutFolder() / "Tovrikall32 MVE wizard.desktop");
-  ASSERT_EQ(entry.exec.size(), 3u);
+  ASSERT_EQ(withoutStartScript(entry.exec).size(), 3u);
   ASSERT_EQ(entry.exec.back(), (wizard() / "tovrik32").string());
 
   // The installed copy shows its splash from its own folder, then the help companion with its picture from
