@@ -116,13 +116,29 @@ bool makeRunnable(const fs::path& target) {
   return runnable == st.st_mode || (!throughLink && ::fchmod(file.get(), runnable & 07777) == 0);
 }
 
-std::string desktopEntry(std::string_view linkName, const fs::path& target, std::string_view arguments) {
+// The picture that stands for a program on this system: the PNG beside it that bears its name, its
+// extension replaced ("tovrik32.png" for "tovrik32", "tool.png" for "tool.exe"), when one is there.
+std::optional<fs::path> iconOf(std::string_view targetPath) {
+  const size_t nameStart = targetPath.find_last_of(":\\/") + 1;  // npos + 1 is 0
+  const std::string_view name = targetPath.substr(nameStart);
+  if (name.empty()) return std::nullopt;
+  auto picture = hostPathOf(std::string(targetPath.substr(0, nameStart)) +
+                            fs::path(std::string(name)).replace_extension(".png").string());
+  std::error_code ec;
+  if (!picture || !fs::is_regular_file(*picture, ec)) return std::nullopt;
+  return picture;
+}
+
+std::string desktopEntry(std::string_view linkName, const fs::path& target, const std::optional<fs::path>& icon,
+                         std::string_view arguments) {
   std::string exec;
   if (!isStandardPrefix()) exec = "env " + execArgument("VORTANE_PREFIX=" + drives().prefix().string()) + " ";
   exec += "sh -c " + execArgument(kStartScript) + " sh " + execArgument(target.string());
   if (!arguments.empty()) exec += " " + execArgument(toUtf8(arguments));
-  return "[Desktop Entry]\nType=Application\nName=" + stringValue(toUtf8(linkName)) + "\nExec=" + stringValue(exec) +
-         "\nPath=" + stringValue(target.parent_path().string()) + "\n";
+  std::string entry = "[Desktop Entry]\nType=Application\nName=" + stringValue(toUtf8(linkName)) +
+                      "\nExec=" + stringValue(exec) + "\nPath=" + stringValue(target.parent_path().string()) + "\n";
+  if (icon) entry += "Icon=" + stringValue(icon->string()) + "\n";
+  return entry;
 }
 
 }  // namespace
@@ -145,7 +161,7 @@ int32_t fCreateShellLink(std::string_view folderName, std::string_view linkName,
   auto target = hostPathOf(std::string(targetPath));
   if (!file || !target) return kFailed;
   if (!makeRunnable(*target)) return kFailed;
-  return replaceWholeFile(*file, desktopEntry(linkName, *target, arguments)) ? kDone : kFailed;
+  return replaceWholeFile(*file, desktopEntry(linkName, *target, iconOf(targetPath), arguments)) ? kDone : kFailed;
 }
 
 }  // namespace win

@@ -174,8 +174,9 @@ TEST_F(Qrw32EndToEnd, TheFirstStartSetsUpTheBaseDirectoryAndInstallsTheFamily) {
   EXPECT_TRUE(readFile(wizard() / "tovrik32") == readFile(VM_WIZARD_PROGRAM));
   EXPECT_TRUE(readFile(wizard() / "Tovrik32.jpg") == readFile(source / "extract/data/Tovrik32.jpg"));
   EXPECT_TRUE(readFile(wizard() / "Tovrik32.gif") == readFile(source / "extract/data/Tovrik32.gif"));
+  EXPECT_TRUE(readFile(wizard() / "tovrik32.png") == readFile(source / "extract/data/tovrik32_icon.png"));
   EXPECT_EQ(namesIn(wizard()),
-            (std::vector<std::string>{"MANUAL", "Tovrik32.gif", "Tovrik32.jpg", "stub", "tovrik32"}));
+            (std::vector<std::string>{"MANUAL", "Tovrik32.gif", "Tovrik32.jpg", "stub", "tovrik32", "tovrik32.png"}));
   EXPECT_TRUE(namesIn(wizard() / "stub").empty());
   int manualFiles = 0;
   for (const auto& entry : fs::recursive_directory_iterator(source / "help/manual")) {
@@ -201,7 +202,8 @@ TEST_F(Qrw32EndToEnd, TheFirstStartSetsUpTheBaseDirectoryAndInstallsTheFamily) {
                                     {"tovrik32", "welcome.htm"}, {version, version}, {"Install", "Install"})));
 
   // One desktop entry per module, each starting its target on this prefix: the wizard runs (as the last test
-  // shows), the manual's first page opens with the desktop's opener.
+  // shows) and shows the wizard's picture, the manual's first page opens with the desktop's opener and shows
+  // the desktop's default.
   EXPECT_EQ(namesIn(shortcutFolder()),
             (std::vector<std::string>{"Tovrikall32 MVE wizard.desktop", "Tovrikall32 manual.desktop"}));
   const std::map<std::string, fs::path> targets = {{"Tovrikall32 manual", manual() / "welcome.htm"},
@@ -215,6 +217,9 @@ TEST_F(Qrw32EndToEnd, TheFirstStartSetsUpTheBaseDirectoryAndInstallsTheFamily) {
               (std::vector<std::string>{"env", "VORTANE_PREFIX=" + prefix.root().string(), target.string()}))
         << name;
   }
+  EXPECT_EQ(readDesktopEntry(shortcutFolder() / "Tovrikall32 MVE wizard.desktop").keys["Icon"],
+            (wizard() / "tovrik32.png").string());
+  EXPECT_EQ(readDesktopEntry(shortcutFolder() / "Tovrikall32 manual.desktop").keys.count("Icon"), 0u);
   {
     FakeOpener opener(prefix);
     opener.install("");

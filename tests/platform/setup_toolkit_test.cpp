@@ -138,6 +138,38 @@ TEST_F(SetupToolkit, ShortcutsMadeBeforeTheirTargetsOpenThePageAndStartTheProgra
   EXPECT_EQ(opener.arguments(), (host / "welcome.htm").string() + "\n") << "the program is not opened";
 }
 
+// A program's picture is the PNG beside it named after it; a shortcut shows it, or the desktop's default.
+TEST_F(SetupToolkit, ShortcutShowsThePictureBesideItsTargetNamedAfterIt) {
+  const fs::path t = prefix.driveC() / "T";
+  writeFile(t / "tool.png", "picture");
+  writeFile(t / "TOVRIK32.PNG", "picture");
+  writeFile(t / "my.tool.png", "picture");
+  writeFile(t / "plain.exe.png", "picture");
+  fs::create_directories(t / "folder.png");
+  writeFile(t / "docs" / ".png", "picture");
+  const struct {
+    const char* target;
+    const char* icon;  // empty: no Icon line
+  } cases[] = {{"tool.exe", "tool.png"},
+               {"tovrik32", "TOVRIK32.PNG"},
+               {"my.tool.exe", "my.tool.png"},
+               {"missing-yet.exe", ""},
+               {"plain.exe", ""},
+               {"folder.exe", ""},
+               {"docs\\", ""}};
+  ASSERT_NE(win::fCreateShellFolder(kFolder), 0);
+  for (const auto& c : cases) {
+    ASSERT_NE(win::fCreateShellLink(kFolder, "Tool", std::string("C:\\T\\") + c.target, ""), 0) << c.target;
+    DesktopEntry entry = readDesktopEntry(folder() / "Tool.desktop");
+    EXPECT_TRUE(entry.wellFormed) << c.target;
+    if (*c.icon) {
+      EXPECT_EQ(entry.keys["Icon"], (t / c.icon).string()) << c.target;
+    } else {
+      EXPECT_EQ(entry.keys.count("Icon"), 0u) << c.target << " shows " << entry.keys["Icon"];
+    }
+  }
+}
+
 TEST_F(SetupToolkit, AProgramGetsExecutePermissionWhereItMayBeRead) {
   ASSERT_NE(win::fCreateShellFolder(kFolder), 0);
   const fs::path tool = prefix.driveC() / "T" / "tool";
