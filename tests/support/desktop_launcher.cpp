@@ -7,24 +7,42 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <sstream>
 #include <vector>
 
 namespace testing_support {
 namespace {
 
-[[noreturn]] void startInChild(const DesktopEntry& entry, const std::map<std::string, std::string>& environment,
-                               int output) {
-  const int nothing = ::open("/dev/null", O_RDONLY);
-  if (nothing < 0 || ::dup2(nothing, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(output, 2) < 0) ::_exit(127);
-  for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
-  const auto path = entry.keys.find("Path");
-  if (path != entry.keys.end() && ::chdir(path->second.c_str()) != 0) ::_exit(127);
-  std::vector<char*> argv;
-  for (const std::string& argument : entry.exec) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  ::execvp(argv[0], argv.data());
-  ::_exit(127);
+// The test's environment with the variables added, as "NAME=value".
+std::vector<std::string> environmentWith(const std::map<std::string, std::string>& added) {
+  std::vector<std::string> variables;
+  for (char** v = environ; *v; ++v) {
+    const std::string variable(*v);
+    if (!added.count(variable.substr(0, variable.find('=')))) variables.push_back(variable);
+  }
+  for (const auto& [name, value] : added) variables.push_back(name + "=" + value);
+  return variables;
+}
+
+// The program as a launcher finds it: a name without "/" on the PATH of the environment it starts in.
+std::string programOnPath(const std::string& program, const std::vector<std::string>& environment) {
+  if (program.find('/') != std::string::npos) return program;
+  std::string path;
+  for (const std::string& variable : environment)
+    if (variable.starts_with("PATH=")) path = variable.substr(5);
+  std::istringstream folders(path);
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    const std::string candidate = (folder.empty() ? "." : folder) + "/" + program;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return program;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
 }
 
 }  // namespace
@@ -32,10 +50,25 @@ namespace {
 ProcessResult launchDesktopEntry(const DesktopEntry& entry, const std::map<std::string, std::string>& environment,
                                  int timeoutMs) {
   ProcessResult result;
+  if (entry.exec.empty()) return result;
+  // Everything the child needs is made before the fork: after it, only calls that take no lock are safe
+  // in a process with threads.
+  std::vector<std::string> variables = environmentWith(environment);
+  std::vector<std::string> arguments = entry.exec;
+  const std::string program = programOnPath(arguments[0], variables);
+  const auto path = entry.keys.find("Path");
+  const std::string folder = path == entry.keys.end() ? "." : path->second;
+  std::vector<char*> argv = pointersTo(arguments), envp = pointersTo(variables);
   int pipe[2];
-  if (entry.exec.empty() || ::pipe2(pipe, O_CLOEXEC) != 0) return result;
+  if (::pipe2(pipe, O_CLOEXEC) != 0) return result;
   const pid_t child = ::fork();
-  if (child == 0) startInChild(entry, environment, pipe[1]);
+  if (child == 0) {
+    const int nothing = ::open("/dev/null", O_RDONLY);
+    if (nothing >= 0 && ::dup2(nothing, 0) >= 0 && ::dup2(pipe[1], 1) >= 0 && ::dup2(pipe[1], 2) >= 0 &&
+        ::chdir(folder.c_str()) == 0)
+      ::execve(program.c_str(), argv.data(), envp.data());
+    ::_exit(127);
+  }
   ::close(pipe[1]);
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   bool timedOut = child < 0;
