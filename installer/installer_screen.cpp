@@ -7,6 +7,7 @@ void InstallerScreen::design() {
   setBorderStyle(ui::BorderStyle::FixedDialog);
   setClientSize(8205, 5460);
   setCentered(true);
+  setIcon(":/installer/qrw32_icon.png");
 
   Image1.move(120, 120, 2250, 4500);
   Image1.setStretch(false);

@@ -29,7 +29,6 @@ constexpr std::string_view kEscapedInQuotes = "\"`$\\";
 constexpr std::string_view kElfMagic =
     "\x7f"
     "ELF";
-constexpr std::string_view kOpener = "xdg-open";
 
 // The folder's listing must show the name again, so a hidden host name (a leading ".") will not do.
 bool isPlainName(std::string_view name) { return isValidWindowsName(name) && name.front() != '.'; }
@@ -86,8 +85,13 @@ std::string execArgument(std::string_view argument) {
   return out;
 }
 
-// How a desktop starts the target: by itself, or through its opener as a folder or document.
-enum class Start { AsProgram, WithOpener, Impossible };
+// Whether the target is a program is asked each time the shortcut is used, as the desktop would ask: an
+// executable regular file that is a host program is run, anything else (a document, a folder, a program
+// that may not run, a target that is missing) goes to the opener. The target comes in as "$1", so no host
+// path ever becomes shell text.
+constexpr std::string_view kStartScript =
+    "[ -f \"$1\" ] && [ -x \"$1\" ] && case $(head -c 4 \"$1\") in ?ELF|'#!'*) exec \"$@\";; esac; "
+    "exec xdg-open \"$@\"";
 
 bool isHostProgram(int fd) {
   char head[4] = {};
@@ -96,33 +100,45 @@ bool isHostProgram(int fd) {
   return start.starts_with(kElfMagic) || start.starts_with("#!");
 }
 
-Start startOf(const fs::path& target) {
+// Files from module archives carry no permissions: a host program at the target is given execute
+// permission wherever it may be read, so that it runs when the shortcut is used. False when it stays
+// unrunnable.
+bool makeRunnable(const fs::path& target) {
   constexpr int kReading = O_RDONLY | O_NONBLOCK | O_CLOEXEC;  // a pipe must not block
   Descriptor file(::open(target.c_str(), kReading | O_NOFOLLOW));
   // A link is followed to see what it leads to, but what it leads to is never changed.
   const bool throughLink = !file.valid() && errno == ELOOP;
   if (throughLink) file = Descriptor(::open(target.c_str(), kReading));
   struct stat st {};
-  if (!file.valid() || ::fstat(file.get(), &st) != 0) return Start::AsProgram;  // not there yet
-  if (S_ISDIR(st.st_mode)) return Start::WithOpener;
-  if (!S_ISREG(st.st_mode)) return Start::AsProgram;
-  if (!isHostProgram(file.get())) return Start::WithOpener;
+  if (!file.valid() || ::fstat(file.get(), &st) != 0) return true;  // not there yet
+  if (!S_ISREG(st.st_mode) || !isHostProgram(file.get())) return true;
   const mode_t runnable = st.st_mode | ((st.st_mode & 0444) >> 2);
-  if (runnable != st.st_mode && (throughLink || ::fchmod(file.get(), runnable & 07777) != 0)) return Start::Impossible;
-  return Start::AsProgram;
+  return runnable == st.st_mode || (!throughLink && ::fchmod(file.get(), runnable & 07777) == 0);
 }
 
-std::string desktopEntry(std::string_view linkName, const fs::path& target, Start start, std::string_view arguments) {
+// The picture that stands for a program on this system: the PNG beside it that bears its name, its
+// extension replaced ("tovrik32.png" for "tovrik32", "tool.png" for "tool.exe"), when one is there.
+std::optional<fs::path> iconOf(std::string_view targetPath) {
+  const size_t nameStart = targetPath.find_last_of(":\\/") + 1;  // npos + 1 is 0
+  const std::string_view name = targetPath.substr(nameStart);
+  if (name.empty()) return std::nullopt;
+  auto picture = hostPathOf(std::string(targetPath.substr(0, nameStart)) +
+                            fs::path(std::string(name)).replace_extension(".png").string());
+  std::error_code ec;
+  if (!picture || !fs::is_regular_file(*picture, ec)) return std::nullopt;
+  return picture;
+}
+
+std::string desktopEntry(std::string_view linkName, const fs::path& target, const std::optional<fs::path>& icon,
+                         std::string_view arguments) {
   std::string exec;
   if (!isStandardPrefix()) exec = "env " + execArgument("VORTANE_PREFIX=" + drives().prefix().string()) + " ";
-  if (start == Start::WithOpener) exec += std::string(kOpener) + " ";
-  exec += execArgument(target.string());
+  exec += "sh -c " + execArgument(kStartScript) + " sh " + execArgument(target.string());
   if (!arguments.empty()) exec += " " + execArgument(toUtf8(arguments));
-  return "[Desktop Entry]\n"
-         "Type=Application\n"
-         "Name=" +
-         stringValue(toUtf8(linkName)) + "\nExec=" + stringValue(exec) +
-         "\nPath=" + stringValue(target.parent_path().string()) + "\n";
+  std::string entry = "[Desktop Entry]\nType=Application\nName=" + stringValue(toUtf8(linkName)) +
+                      "\nExec=" + stringValue(exec) + "\nPath=" + stringValue(target.parent_path().string()) + "\n";
+  if (icon) entry += "Icon=" + stringValue(icon->string()) + "\n";
+  return entry;
 }
 
 }  // namespace
@@ -144,9 +160,8 @@ int32_t fCreateShellLink(std::string_view folderName, std::string_view linkName,
   auto file = winFolder ? hostPathOf(*winFolder + "\\" + std::string(linkName) + ".desktop") : std::nullopt;
   auto target = hostPathOf(std::string(targetPath));
   if (!file || !target) return kFailed;
-  const Start start = startOf(*target);
-  if (start == Start::Impossible) return kFailed;
-  return replaceWholeFile(*file, desktopEntry(linkName, *target, start, arguments)) ? kDone : kFailed;
+  if (!makeRunnable(*target)) return kFailed;
+  return replaceWholeFile(*file, desktopEntry(linkName, *target, iconOf(targetPath), arguments)) ? kDone : kFailed;
 }
 
 }  // namespace win

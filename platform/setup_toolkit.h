@@ -18,17 +18,22 @@ int32_t fCreateShellFolder(std::string_view folderName);
 // that name in any case and never through a link planted there:
 //   Type=Application
 //   Name=<linkName>
-//   Exec=[xdg-open] <host path of targetPath> [<arguments as one more argument, when not empty>]
+//   Exec=sh -c <start script> sh <host path of targetPath> [<arguments as one more argument, when not empty>]
 //   Path=<host folder of targetPath>
-// As the shell treats a shortcut's target: a program is started, and a folder or a document is opened
-// with the desktop's opener (xdg-open). A target that is a directory, or an existing file that is no host
-// program (it starts neither with the ELF magic nor with "#!"), is opened; any other target, one that is
-// not there yet included, is started. A host program without execute permission is given it wherever it
-// may be read, since files from module archives carry no permissions; a link at the target is followed to
-// see what it leads to, but that file is never changed: a program behind a link must be runnable already.
+//   Icon=<host path of the target's picture, when it has one>
+// As the shell treats a shortcut's target when it is used, whatever the target was when the shortcut was
+// made: a program is started, and a folder or a document is opened with the desktop's opener (xdg-open).
+// The start script decides at each start: an executable regular file that starts with the ELF magic or
+// with "#!" is started, anything else is opened, a target that is missing too (the opener says so). A host
+// program already at the target without execute permission is given it wherever it may be read, since
+// files from module archives carry no permissions; a link at the target is followed to see what it leads
+// to, but that file is never changed: a program behind a link must be runnable already.
+// The target's picture is the PNG file beside it named after it, its extension replaced ("tool.png" for
+// "tool.exe", "tovrik32.png" for "tovrik32"; found without regard to case); a target without one when the
+// shortcut is made gets no Icon line, and the desktop shows its default.
 // Exec quotes each argument that needs it as the format requires and, unless the prefix is
-// Drives::standardPrefix(), starts the target through "env VORTANE_PREFIX=<prefix>", so that it runs on
-// this prefix from a menu too.
+// Drives::standardPrefix(), starts through "env VORTANE_PREFIX=<prefix>", so that the target runs on this
+// prefix from a menu too.
 // Nonzero when the file was written. 0 when the folder or link name is no plain name (empty, "." or
 // "..", a leading "." that would hide the file from the folder's listing, or a character that a Windows
 // name cannot hold, such as "\" or ":"), when the target cannot be mapped onto the host, when a program

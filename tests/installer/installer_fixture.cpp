@@ -1,6 +1,8 @@
 #include "installer_fixture.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
 #include <QTest>
 
@@ -25,6 +27,13 @@ InstallerTest::InstallerTest() {
   modules = ModuleTable{};
   mode_names = {};
   module_dir = inf_dir = "";
+}
+
+bool InstallerTest::carriesTheInstallersIcon(ui::Form& screen) {
+  const QImage own(":/installer/qrw32_icon.png");
+  const QImage shown = screen.window()->windowIcon().pixmap(own.size()).toImage();
+  return !own.isNull() && shown.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                              own.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void InstallerTest::installFamily(const std::vector<std::string>& vystIni) {

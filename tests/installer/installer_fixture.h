@@ -59,6 +59,9 @@ class InstallerTest : public testing_support::UiTest {
   // The user picks a mode in the drop-down list with the arrow keys; fails the test when it is not offered.
   static void chooseMode(const std::string& mode);
 
+  // True when the screen's window carries the installer's own icon, the picture the program keeps for it.
+  static bool carriesTheInstallersIcon(ui::Form& screen);
+
   // The user closes the next error box with OK; its caption and message land in errors.
   void expectErrorBox();
   std::vector<ErrorSeen> errors;

@@ -121,6 +121,7 @@ TEST_F(ModuleScreen, ControlsStandInTheirPlacesInTheirDesignStates) {
   putModule("TOOLS.QRM", toolsModule());
   open();
   EXPECT_EQ(QWScreen2.caption(), "Vortane Manager QUARROW32");
+  EXPECT_TRUE(carriesTheInstallersIcon(QWScreen2));
   EXPECT_DOUBLE_EQ(QWScreen2.scaleWidth(), 8205);
   EXPECT_DOUBLE_EQ(QWScreen2.scaleHeight(), 5460);
   for (const Placement& p : kPlaces) {

@@ -35,7 +35,8 @@ TEST_F(ModuleShortcut, SlashesBecomeBlanksAndTheShortcutReadsBack) {
   EXPECT_EQ(entry.keys["Type"], "Application");
   EXPECT_EQ(entry.keys["Name"], "Tovrikall32 MVE EXE BIF tool");
   fs::path target = prefix.driveC() / "VMTOOLS" / "TOVRIK32" / "tovrik32";
-  EXPECT_EQ(entry.exec, (std::vector<std::string>{"env", "VORTANE_PREFIX=" + prefix.root().string(), target.string()}));
+  EXPECT_EQ(withoutStartScript(entry.exec),
+            (std::vector<std::string>{"env", "VORTANE_PREFIX=" + prefix.root().string(), target.string()}));
   EXPECT_EQ(entry.keys["Path"], target.parent_path().string());
   // The uninstall finds it again under the same name.
   EXPECT_EQ(win::dirSearch(kWinFolder + "\\" + ShortcutLinkName("Tovrikall32 MVE/EXE/BIF tool") + ".*"),

@@ -30,6 +30,8 @@
 #include "shared/settings.h"
 #include "shared/vyst32.h"
 #include "support/desktop_entry_reader.h"
+#include "support/desktop_launcher.h"
+#include "support/fake_opener.h"
 #include "tools/modules/family_modules.h"
 
 using namespace testing_support;
@@ -172,8 +174,9 @@ TEST_F(Qrw32EndToEnd, TheFirstStartSetsUpTheBaseDirectoryAndInstallsTheFamily) {
   EXPECT_TRUE(readFile(wizard() / "tovrik32") == readFile(VM_WIZARD_PROGRAM));
   EXPECT_TRUE(readFile(wizard() / "Tovrik32.jpg") == readFile(source / "extract/data/Tovrik32.jpg"));
   EXPECT_TRUE(readFile(wizard() / "Tovrik32.gif") == readFile(source / "extract/data/Tovrik32.gif"));
+  EXPECT_TRUE(readFile(wizard() / "tovrik32.png") == readFile(source / "extract/data/tovrik32_icon.png"));
   EXPECT_EQ(namesIn(wizard()),
-            (std::vector<std::string>{"MANUAL", "Tovrik32.gif", "Tovrik32.jpg", "stub", "tovrik32"}));
+            (std::vector<std::string>{"MANUAL", "Tovrik32.gif", "Tovrik32.jpg", "stub", "tovrik32", "tovrik32.png"}));
   EXPECT_TRUE(namesIn(wizard() / "stub").empty());
   int manualFiles = 0;
   for (const auto& entry : fs::recursive_directory_iterator(source / "help/manual")) {
@@ -198,21 +201,33 @@ TEST_F(Qrw32EndToEnd, TheFirstStartSetsUpTheBaseDirectoryAndInstallsTheFamily) {
             crlfLines(familyRecords({"C:\\VMTOOLS\\TOVRIK32", "C:\\VMTOOLS\\TOVRIK32\\MANUAL"},
                                     {"tovrik32", "welcome.htm"}, {version, version}, {"Install", "Install"})));
 
-  // One desktop entry per module: the wizard starts, the manual's first page opens.
+  // One desktop entry per module, each starting its target on this prefix: the wizard runs (as the last test
+  // shows) and shows the wizard's picture, the manual's first page opens with the desktop's opener and shows
+  // the desktop's default.
   EXPECT_EQ(namesIn(shortcutFolder()),
             (std::vector<std::string>{"Tovrikall32 MVE wizard.desktop", "Tovrikall32 manual.desktop"}));
-  const std::vector<std::string> onThisPrefix = {"env", "VORTANE_PREFIX=" + prefix.root().string()};
-  const std::map<std::string, std::vector<std::string>> starts = {
-      {"Tovrikall32 manual", {"xdg-open", (manual() / "welcome.htm").string()}},
-      {"Tovrikall32 MVE wizard", {(wizard() / "tovrik32").string()}}};
-  for (const auto& [name, command] : starts) {
+  const std::map<std::string, fs::path> targets = {{"Tovrikall32 manual", manual() / "welcome.htm"},
+                                                   {"Tovrikall32 MVE wizard", wizard() / "tovrik32"}};
+  for (const auto& [name, target] : targets) {
     DesktopEntry entry = readDesktopEntry(shortcutFolder() / (name + ".desktop"));
     EXPECT_TRUE(entry.wellFormed) << name;
     EXPECT_EQ(entry.keys["Type"], "Application") << name;
     EXPECT_EQ(entry.keys["Name"], name);
-    std::vector<std::string> exec = onThisPrefix;
-    exec.insert(exec.end(), command.begin(), command.end());
-    EXPECT_EQ(entry.exec, exec) << name;
+    EXPECT_EQ(withoutStartScript(entry.exec),
+              (std::vector<std::string>{"env", "VORTANE_PREFIX=" + prefix.root().string(), target.string()}))
+        << name;
+  }
+  EXPECT_EQ(readDesktopEntry(shortcutFolder() / "Tovrikall32 MVE wizard.desktop").keys["Icon"],
+            (wizard() / "tovrik32.png").string());
+  EXPECT_EQ(readDesktopEntry(shortcutFolder() / "Tovrikall32 manual.desktop").keys.count("Icon"), 0u);
+  {
+    FakeOpener opener(prefix);
+    opener.install("");
+    opener.letGo();
+    const ProcessResult opened = launchDesktopEntry(readDesktopEntry(shortcutFolder() / "Tovrikall32 manual.desktop"),
+                                                    {{"PATH", opener.pathBeforeTheSystems()}});
+    EXPECT_EQ(opened.exitCode, 0) << opened.output;
+    EXPECT_EQ(opener.arguments(), (manual() / "welcome.htm").string() + "\n");
   }
   EXPECT_TRUE((fs::status(wizard() / "tovrik32").permissions() & fs::perms::owner_exec) != fs::perms::none);
   exitInstaller();
@@ -353,7 +368,7 @@ TEST_F(Qrw32EndToEnd, OnABaseDirectoryOfTheUsersOwnEveryRecordAndShortcutNamesWh
 TEST_F(Qrw32EndToEnd, TheInstalledWizardStartsFromItsShortcut) {
   installTheFamily(kTypedBase);
   DesktopEntry entry = readDesktopEntry(shortcutFolder() / "Tovrikall32 MVE wizard.desktop");
-  ASSERT_EQ(entry.exec.size(), 3u);
+  ASSERT_EQ(withoutStartScript(entry.exec).size(), 3u);
   ASSERT_EQ(entry.exec.back(), (wizard() / "tovrik32").string());
 
   // The installed copy shows its splash from its own folder, then the help companion with its picture from

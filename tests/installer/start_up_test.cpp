@@ -83,6 +83,7 @@ TEST_F(StartUp, WithABaseDirectoryTheLibraryStartsAtOnce) {
 TEST_F(StartUp, WithoutABaseDirectoryTheScreenCreatesItWithItsParents) {
   onBaseDirectoryScreen([this] {
     EXPECT_EQ(QWScreen1.caption(), "Vortane Manager QUARROW32");
+    EXPECT_TRUE(carriesTheInstallersIcon(QWScreen1));
     EXPECT_EQ(QWScreen1.LabelSup.caption(),
               "Quarrow has detected, that no Vyst3-module has yet been installed, so we need to install Vyst3 "
               "first. Please specify a directory, where to install Vyst3:");

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/system.h"
 #include "support/desktop_entry_reader.h"
+#include "support/desktop_launcher.h"
+#include "support/fake_opener.h"
 #include "support/planted_link.h"
 #include "support/temp_prefix.h"
 
@@ -33,6 +36,15 @@ class SetupToolkit : public ::testing::Test {
     return names;
   }
 
+  // Starts a shortcut as a desktop session would, with the stand-in opener first on its PATH.
+  static ProcessResult launch(const fs::path& entry, const FakeOpener& opener) {
+    return launchDesktopEntry(readDesktopEntry(entry), {{"PATH", opener.pathBeforeTheSystems()}});
+  }
+  static void writeProgram(const fs::path& file, const std::string& bytes) {
+    writeFile(file, bytes);
+    fs::permissions(file, fs::perms::owner_all);
+  }
+
   TempPrefix prefix;
   DesktopFoldersIn desktopFolders{prefix};  // the standard prefix lies in the data folder
 };
@@ -50,7 +62,8 @@ TEST_F(SetupToolkit, ShortcutReadsBackAsADesktopEntryAndTheFileSearchFindsIt) {
   EXPECT_EQ(entry.keys["Type"], "Application");
   EXPECT_EQ(entry.keys["Name"], "Tovrikall32 MVE tool");
   fs::path host = prefix.driveC() / "My Tools" / "100% $ave (old)" / "a&b;c.exe";
-  EXPECT_EQ(entry.exec, (std::vector<std::string>{"env", "VORTANE_PREFIX=" + prefix.root().string(), host.string()}));
+  EXPECT_EQ(withoutStartScript(entry.exec),
+            (std::vector<std::string>{"env", "VORTANE_PREFIX=" + prefix.root().string(), host.string()}));
   EXPECT_EQ(entry.keys["Path"], host.parent_path().string());
 
   // The uninstall deletes "<name>.*" through the file layer.
@@ -60,27 +73,100 @@ TEST_F(SetupToolkit, ShortcutReadsBackAsADesktopEntryAndTheFileSearchFindsIt) {
   EXPECT_TRUE(fs::is_empty(folder()));
 }
 
-TEST_F(SetupToolkit, AFolderOrADocumentIsOpenedAndAProgramIsStarted) {
-  ASSERT_NE(win::fCreateShellFolder(kFolder), 0);
+// What the target is when the shortcut is used decides, whatever was there when it was made: here nothing.
+TEST_F(SetupToolkit, AProgramIsStartedAndAFolderOrADocumentIsOpenedAsTheyAreWhenUsed) {
   const fs::path t = prefix.driveC() / "T";
-  fs::create_directories(t / "docs");
-  writeFile(t / "manual.htm", "<html>");
-  writeFile(t / "empty", "");
-  writeFile(t / "tool", std::string("\x7f"
-                                    "ELF\x02\x01\x01",
-                                    7));
-  writeFile(t / "run.sh", "#!/bin/sh\n");
+  const std::string shellScript = "#!/bin/sh\necho \"ran $0\"\n";
   const struct {
     const char* target;
+    std::function<void(const fs::path&)> make;
     bool opened;
-  } cases[] = {{"docs", true},  {"manual.htm", true}, {"empty", true},
-               {"tool", false}, {"run.sh", false},    {"not-there-yet", false}};
+    std::string output;  // of the started program
+  } cases[] = {
+      {"run.sh", [&](const fs::path& at) { writeProgram(at, shellScript); }, false, "ran " + (t / "run.sh").string()},
+      {"pwd", [](const fs::path& at) { fs::copy_file("/bin/pwd", at), fs::permissions(at, fs::perms::owner_all); },
+       false, t.string()},  // a host program in its folder
+      {"unrunnable.sh", [&](const fs::path& at) { writeFile(at, shellScript); }, true, ""},
+      {"runnable.htm", [](const fs::path& at) { writeProgram(at, "<html>\necho ran\n"); }, true, ""},
+      {"manual.htm", [](const fs::path& at) { writeFile(at, "<html>"); }, true, ""},
+      {"empty", [](const fs::path& at) { writeFile(at, ""); }, true, ""},
+      {"docs", [](const fs::path& at) { fs::create_directories(at); }, true, ""},
+      {"never-made", [](const fs::path&) {}, true, ""},
+  };
+  FakeOpener opener(prefix);
+  opener.install("");
+  opener.letGo();
+  ASSERT_NE(win::fCreateShellFolder(kFolder), 0);
+  for (const auto& c : cases)
+    ASSERT_NE(win::fCreateShellLink(kFolder, c.target, std::string("C:\\T\\") + c.target, ""), 0);
+  fs::create_directories(t);
+  for (const auto& c : cases) c.make(t / c.target);
+
+  for (const auto& c : cases) {
+    const std::string openedBefore = opener.arguments();
+    const ProcessResult run = launch(folder() / (std::string(c.target) + ".desktop"), opener);
+    EXPECT_EQ(run.exitCode, 0) << c.target << ": " << run.output;
+    EXPECT_EQ(opener.arguments().substr(openedBefore.size()), c.opened ? (t / c.target).string() + "\n" : "")
+        << c.target;
+    EXPECT_EQ(run.output, c.opened ? "" : c.output + "\n") << c.target;
+  }
+}
+
+// A copy that failed (a full or read-only drive) leaves the shortcut made before its target; names that
+// a shell or the Exec quoting would take apart, in the prefix's host folder and in the Windows names.
+TEST_F(SetupToolkit, ShortcutsMadeBeforeTheirTargetsOpenThePageAndStartTheProgramOnThisPrefix) {
+  const fs::path odd = prefix.root() / "odd \\ `x` \"q\" $HOME 'a' 100% ";
+  win::drives().usePrefix(odd);
+  const std::string folderName = "Man & 'Tools' $PATH 100%;(x)`y` #~";
+  const fs::path host = odd / "drive_c" / folderName;
+  FakeOpener opener(prefix);
+  opener.install("");
+  opener.letGo();
+  ASSERT_NE(win::fCreateShellFolder(kFolder), 0);
+  ASSERT_NE(win::fCreateShellLink(kFolder, "Manual", "C:\\" + folderName + "\\welcome.htm", ""), 0);
+  ASSERT_NE(win::fCreateShellLink(kFolder, "Tool", "C:\\" + folderName + "\\tool $1 %f", ""), 0);
+  writeFile(host / "welcome.htm", "<html>\n");
+  writeProgram(host / "tool $1 %f", "#!/bin/sh\necho \"$0|$#|$(pwd)|$VORTANE_PREFIX\"\n");
+
+  const fs::path entries = odd / "drive_c" / "WINDOWS" / "Start Menu" / "Programs" / kFolder;
+  const ProcessResult manual = launch(entries / "Manual.desktop", opener);
+  EXPECT_EQ(manual.exitCode, 0) << manual.output;
+  EXPECT_EQ(opener.arguments(), (host / "welcome.htm").string() + "\n");
+  const ProcessResult tool = launch(entries / "Tool.desktop", opener);
+  EXPECT_EQ(tool.exitCode, 0) << tool.output;
+  EXPECT_EQ(tool.output, (host / "tool $1 %f").string() + "|0|" + host.string() + "|" + odd.string() + "\n");
+  EXPECT_EQ(opener.arguments(), (host / "welcome.htm").string() + "\n") << "the program is not opened";
+}
+
+// A program's picture is the PNG beside it named after it; a shortcut shows it, or the desktop's default.
+TEST_F(SetupToolkit, ShortcutShowsThePictureBesideItsTargetNamedAfterIt) {
+  const fs::path t = prefix.driveC() / "T";
+  writeFile(t / "tool.png", "picture");
+  writeFile(t / "TOVRIK32.PNG", "picture");
+  writeFile(t / "my.tool.png", "picture");
+  writeFile(t / "plain.exe.png", "picture");
+  fs::create_directories(t / "folder.png");
+  writeFile(t / "docs" / ".png", "picture");
+  const struct {
+    const char* target;
+    const char* icon;  // empty: no Icon line
+  } cases[] = {{"tool.exe", "tool.png"},
+               {"tovrik32", "TOVRIK32.PNG"},
+               {"my.tool.exe", "my.tool.png"},
+               {"missing-yet.exe", ""},
+               {"plain.exe", ""},
+               {"folder.exe", ""},
+               {"docs\\", ""}};
+  ASSERT_NE(win::fCreateShellFolder(kFolder), 0);
   for (const auto& c : cases) {
     ASSERT_NE(win::fCreateShellLink(kFolder, "Tool", std::string("C:\\T\\") + c.target, ""), 0) << c.target;
-    std::vector<std::string> exec = {"env", "VORTANE_PREFIX=" + prefix.root().string()};
-    if (c.opened) exec.push_back("xdg-open");
-    exec.push_back((t / c.target).string());
-    EXPECT_EQ(readDesktopEntry(folder() / "Tool.desktop").exec, exec) << c.target;
+    DesktopEntry entry = readDesktopEntry(folder() / "Tool.desktop");
+    EXPECT_TRUE(entry.wellFormed) << c.target;
+    if (*c.icon) {
+      EXPECT_EQ(entry.keys["Icon"], (t / c.icon).string()) << c.target;
+    } else {
+      EXPECT_EQ(entry.keys.count("Icon"), 0u) << c.target << " shows " << entry.keys["Icon"];
+    }
   }
 }
 
@@ -119,8 +205,9 @@ TEST_F(SetupToolkit, ArgumentsFollowAsOneArgument) {
   ASSERT_NE(win::fCreateShellLink(kFolder, "Tool", "C:\\T\\tool.exe", "-x \"1\""), 0);
   DesktopEntry entry = readDesktopEntry(folder() / "Tool.desktop");
   EXPECT_TRUE(entry.wellFormed);
-  ASSERT_EQ(entry.exec.size(), 4u);
-  EXPECT_EQ(entry.exec[3], "-x \"1\"");
+  const std::vector<std::string> started = withoutStartScript(entry.exec);
+  ASSERT_EQ(started.size(), 4u);
+  EXPECT_EQ(started[3], "-x \"1\"");
 }
 
 TEST_F(SetupToolkit, HostPathsWithBackslashesQuotesAndBlanksAtTheEndsSurviveTheEscapes) {
@@ -134,7 +221,8 @@ TEST_F(SetupToolkit, HostPathsWithBackslashesQuotesAndBlanksAtTheEndsSurviveTheE
   EXPECT_TRUE(entry.wellFormed);
   EXPECT_EQ(entry.keys["Name"], " Blank at both ends ");
   fs::path host = odd / "drive_c" / "T" / "tool.exe";
-  EXPECT_EQ(entry.exec, (std::vector<std::string>{"env", "VORTANE_PREFIX=" + odd.string(), host.string()}));
+  EXPECT_EQ(withoutStartScript(entry.exec),
+            (std::vector<std::string>{"env", "VORTANE_PREFIX=" + odd.string(), host.string()}));
   EXPECT_EQ(entry.keys["Path"], host.parent_path().string());
 }
 
@@ -145,7 +233,8 @@ TEST_F(SetupToolkit, OnTheStandardPrefixTheTargetStartsWithoutEnv) {
   ASSERT_NE(win::fCreateShellLink(kFolder, "Tool", "C:\\T\\tool.exe", ""), 0);
   DesktopEntry entry =
       readDesktopEntry(standard / "drive_c" / "WINDOWS" / "Start Menu" / "Programs" / kFolder / "Tool.desktop");
-  EXPECT_EQ(entry.exec, std::vector<std::string>{(standard / "drive_c" / "T" / "tool.exe").string()});
+  EXPECT_EQ(withoutStartScript(entry.exec),
+            std::vector<std::string>{(standard / "drive_c" / "T" / "tool.exe").string()});
 }
 
 TEST_F(SetupToolkit, LinkNamesThatAreNoPlainFileNameWriteNothing) {

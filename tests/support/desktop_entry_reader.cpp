@@ -1,5 +1,6 @@
 #include "support/desktop_entry_reader.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "support/temp_prefix.h"
@@ -90,6 +91,12 @@ DesktopEntry readDesktopEntry(const std::filesystem::path& file) {
   }
   if (entry.keys.count("Exec")) entry.exec = splitExec(entry.keys["Exec"], entry.wellFormed);
   return entry;
+}
+
+std::vector<std::string> withoutStartScript(std::vector<std::string> exec) {
+  const auto shell = std::find(exec.begin(), exec.end(), "sh");
+  if (exec.end() - shell >= 4 && shell[1] == "-c" && shell[3] == "sh") exec.erase(shell, shell + 4);
+  return exec;
 }
 
 }  // namespace testing_support

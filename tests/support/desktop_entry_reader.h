@@ -17,4 +17,8 @@ struct DesktopEntry {
 
 DesktopEntry readDesktopEntry(const std::filesystem::path& file);
 
+// The setup toolkit's shortcuts start their target through a start script, "sh -c <script> sh <target>",
+// which a test runs (desktop_launcher.h) rather than reads: Exec without those four words before the target.
+std::vector<std::string> withoutStartScript(std::vector<std::string> exec);
+
 }  // namespace testing_support

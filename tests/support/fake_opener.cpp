@@ -29,4 +29,6 @@ void FakeOpener::letGo() { writeFile(bin_ / "go", ""); }
 
 std::string FakeOpener::arguments() const { return fs::exists(bin_ / "args") ? readFile(bin_ / "args") : ""; }
 
+std::string FakeOpener::pathBeforeTheSystems() const { return bin_.string() + ":" + savedPath_; }
+
 }  // namespace testing_support

@@ -21,6 +21,9 @@ class FakeOpener {
   void remove();  // no opener on the system at all
   void letGo();   // the waiting starts, and those to come, go on
   std::string arguments() const;
+  // The test's own PATH as it was, with the stand-in first: for a program that starts it among others, as a
+  // shortcut does.
+  std::string pathBeforeTheSystems() const;
 
  private:
   std::filesystem::path bin_;

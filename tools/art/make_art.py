@@ -453,6 +453,32 @@ def window_icon():
     down(img, (32, 32)).save(out("extract", "data", "tovrik32_icon.png"))
 
 
+def installer_icon():
+    """The installer's window icon: a module cube dropping into an open cardboard box."""
+    W = 32 * S
+    img = Image.new("RGBA", (W, W), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    card, card_dark, card_light, edge = (200, 150, 88, 255), (140, 98, 50, 255), (226, 184, 120, 255), (80, 54, 20, 255)
+    bx0, bx1, by0, by1 = S_(4), S_(25), S_(17), S_(30.5)
+    depth = S_(4)
+    # the box's back edge and inside, its open flaps, then its front and right side
+    d.polygon([(bx0, by0), (bx0 + depth, by0 - depth), (bx1 + depth, by0 - depth), (bx1, by0)], fill=(60, 36, 14, 255))
+    d.polygon([(bx0 - S_(3.5), by0 - S_(6)), (bx0 + depth, by0 - depth), (bx0, by0)], fill=card_light, outline=edge)
+    d.polygon([(bx1 + S_(6.5), by0 - S_(7)), (bx1 + depth, by0 - depth), (bx1, by0)], fill=card_light, outline=edge)
+    # the module, half way into the box
+    draw_cube(d, S_(15.5), S_(13), S_(13), (110, 150, 240))
+    d.polygon([(bx1, by0), (bx1 + depth, by0 - depth), (bx1 + depth, by1 - depth), (bx1, by1)], fill=card_dark,
+              outline=edge)
+    d.rectangle([bx0, by0, bx1, by1], fill=card, outline=edge, width=S)
+    d.rectangle([bx0 + (bx1 - bx0) * 0.40, by0, bx0 + (bx1 - bx0) * 0.60, by1], fill=(170, 130, 74, 255))
+    # a green arrow on the box's front: into it
+    ax, ay = S_(14.5), S_(24.5)
+    d.polygon([(ax - S_(2), ay - S_(4)), (ax + S_(2), ay - S_(4)), (ax + S_(2), ay), (ax + S_(4.5), ay),
+               (ax, ay + S_(4.5)), (ax - S_(4.5), ay), (ax - S_(2), ay)], fill=(40, 200, 60, 255),
+              outline=(0, 90, 20, 255))
+    down(img, (32, 32)).save(out("installer", "data", "qrw32_icon.png"))
+
+
 def about0():  # a disk
     W = 48 * S
     img = Image.new("RGBA", (W, W), (0, 0, 0, 0))
@@ -671,6 +697,7 @@ def main():
     installer_picture()
     help_button()
     window_icon()
+    installer_icon()
     about0()
     about1()
     about2()

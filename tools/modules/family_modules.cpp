@@ -65,6 +65,8 @@ void writeArchive(const ModulePlan& plan, const FamilyVersion& version, const fs
 // uninstall.
 ModulePlan wizardPlan(const fs::path& sourceTree, const fs::path& program) {
   const std::string exe = program.filename().string();
+  // A shortcut shows the picture beside its program that bears the program's name.
+  const std::string icon = fs::path(exe).replace_extension(".png").string();
   const fs::path data = sourceTree / "extract" / "data";
   const fs::path help = sourceTree / "help" / "data";
   return {"TOVRIK32",
@@ -79,6 +81,7 @@ ModulePlan wizardPlan(const fs::path& sourceTree, const fs::path& program) {
            "The picture and the sounds of Nimbrel, the help companion, go into the family's base directory."},
           {"Main", "Main\\stub", "Vyst\\Nimbrel"},
           {{exe, exe, "Main", program},
+           {icon, icon, "Main", data / "tovrik32_icon.png"},
            {"Tovrik32.jpg", "Tovrik32.jpg", "Main", data / "Tovrik32.jpg"},
            {"Tovrik32.gif", "Tovrik32.gif", "Main", data / "Tovrik32.gif"},
            {"fs1.gif", "fs1.gif", "Vyst\\Nimbrel", help / "Nimbrel" / "fs1.gif"},

@@ -1,6 +1,7 @@
 #pragma once
-// The family's own module archives, as qrw32 installs them: the wizard (its program, its splash pictures, an
-// empty stub folder, and the help companion's picture and sounds below the base directory) and its manual.
+// The family's own module archives, as qrw32 installs them: the wizard (its program, the picture that its
+// shortcut shows, its splash pictures, an empty stub folder, and the help companion's picture and sounds below
+// the base directory) and its manual.
 // Each holds a quarrow.inf with the version given and the lines that lay its files out.
 #include <filesystem>
 #include <string>
