@@ -1,5 +1,6 @@
 #include "platform/ui/font.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include "platform/drives.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/font_line_metrics.h"
 #include "platform/system.h"
 #include "platform/ui/qt_text.h"
 
@@ -46,8 +48,8 @@ double inkOf(const QRawFont& face) {
 // Some font packages ship a bold file that holds the regular outlines under the bold face's wider advances:
 // registered, it draws bold text light and wide. Left out, the family's bold text is drawn by emboldening
 // its regular face, which looks bold. A bold face registered before its regular one cannot be compared.
-bool drawsNoBolderThanItsRegularFace(const QString& file) {
-  QRawFont face(file, kSamplePixels);
+bool drawsNoBolderThanItsRegularFace(const QByteArray& font) {
+  QRawFont face(font, kSamplePixels);
   if (!face.isValid() || face.weight() < QFont::DemiBold) return false;
   QFont regular(face.familyName());
   regular.setPixelSize(kSamplePixels);
@@ -66,9 +68,12 @@ bool registerFont(std::string_view winPath) {
   } catch (const win::Error&) {
     return false;
   }
-  const QString file = QString::fromStdString(host.string());
-  if (drawsNoBolderThanItsRegularFace(file)) return true;
-  return QFontDatabase::addApplicationFont(file) >= 0;
+  QFile file(QString::fromStdString(host.string()));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  // The programs' controls were laid out for the lines of the Windows text layout.
+  const QByteArray font = QByteArray::fromStdString(win::withWindowsLineMetrics(file.readAll().toStdString()));
+  if (drawsNoBolderThanItsRegularFace(font)) return true;
+  return QFontDatabase::addApplicationFontFromData(font) >= 0;
 }
 
 void registerInstalledFonts() {

@@ -5,8 +5,10 @@
 namespace ui {
 
 // Registers a font file, given as a Windows path, for this run of the program; false when the file is
-// missing or holds no font. A bold face that draws no bolder than the regular face of its family, registered
-// before it, is left out (true all the same): that family's bold text is drawn by emboldening the regular face.
+// missing or holds no font. Its text lines are laid out as the Windows text layout lays them out
+// (win::withWindowsLineMetrics), for which the forms' sizes were made. A bold face that draws no bolder than the
+// regular face of its family, registered before it, is left out (true all the same): that family's bold text is drawn
+// by emboldening the regular face.
 bool registerFont(std::string_view winPath);
 // Registers every font of the system's Fonts folder, as the system has them for every program from its
 // start. In name order, which puts a family's regular file before its bold one (tahoma.ttf, tahomabd.ttf).

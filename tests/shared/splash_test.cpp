@@ -129,6 +129,21 @@ TEST_F(Splash, TheTitleLosesATrailing32AndTheBadgeFollowsIt) {
   }
 }
 
+// The title stands 3 pixels above the window's top edge, its capitals a Windows ascent below that: the top
+// rows above their ink show the white of the window, and no letter loses its top.
+TEST_F(Splash, TheTitleLeavesTheTopThreeRowsWhite) {
+  writeFile(picture(), "\x01");
+  start(1);
+  const QImage drawn = VystSplash.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect title =
+      VystSplash.lblProductName[0].widget()->geometry().united(VystSplash.lblProductName[1].widget()->geometry());
+  ASSERT_LT(title.top(), 0) << "the title's box reaches above the window";
+  ASSERT_FALSE(title.intersects(VystSplash.lblLicenseTo.widget()->geometry()));
+  for (int y = 0; y < 3; ++y)
+    for (int x = title.left(); x <= title.right(); ++x)
+      ASSERT_EQ(drawn.pixel(x, y), qRgb(255, 255, 255)) << "ink of the title at " << x << ", " << y;
+}
+
 TEST_F(Splash, TheCreditLineStandsInForACreditThatIsNoValue) {
   for (const auto& [credit, shown] : {std::pair{""s, std::string(kLibraryCreditLine)},
                                       {"   "s, std::string(kLibraryCreditLine)},
