@@ -114,16 +114,14 @@ void Form::load() {
   for (Menu* m : menus_) m->resetState();
   designing_ = true;
   design();
-  if (centered_) {
-    left_ = std::round((screenWidth() - width_) / 2);
-    top_ = std::round((screenHeight() - height_) / 2);
-  }
   applyWindowStyle();
   applyGeometry();
   applyTabOrder();
   designing_ = false;
   shownSinceLoad_ = false;
   onLoad();
+  // Centred as it is first seen: by the size its load leaves it, not the design's.
+  if (window_ && centered_) move(std::round((screenWidth() - width_) / 2), std::round((screenHeight() - height_) / 2));
 }
 
 void Form::applyTabOrder() {
@@ -170,6 +168,10 @@ void Form::applyWindowStyle() {
 
 void Form::applyGeometry() {
   if (!window_) return;
+  // No window starts above or left of the screen, where its title bar could not be taken hold of; one
+  // larger than the screen reaches past its right and bottom edges instead.
+  left_ = std::max(left_, 0.0);
+  top_ = std::max(top_, 0.0);
   auto* w = static_cast<FormWindow*>(window_.data());
   int fw = int(frameWidth()), ch = int(captionHeight());
   int outerW = toPixelsX(width_), outerH = toPixelsY(height_);
