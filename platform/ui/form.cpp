@@ -18,6 +18,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/test_hook.h"
+#include "platform/ui/window_manager_hints.h"
 
 namespace ui {
 namespace {
@@ -63,6 +64,9 @@ bool FormWindow::event(QEvent* event) {
     Form* f = form_;
     dispatch([f] { f->onActivate(); });
   }
+  // Before the window system maps the window, which is when a window manager reads what it asks for.
+  if (event->type() == QEvent::Show && form_ && form_->border_ != BorderStyle::None && !form_->titleBar_)
+    detail::askForBorderWithoutTitle(this);
   return QWidget::event(event);
 }
 
