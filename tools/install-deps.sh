@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests, the benchmark, the fuzz targets and the running
 # programs need (xdg-utils opens help topics and web addresses; the tests of what reaches the screen run on
-# Xvfb), when any is missing.
+# Xvfb, and those of the frames a window manager draws run openbox on it), when any is missing.
 # Runs apt-get as root, through sudo for other users.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-multimedia-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-wine
-          clang libclang-rt-dev xdg-utils xvfb libxcb1-dev)
+          clang libclang-rt-dev xdg-utils xvfb openbox libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

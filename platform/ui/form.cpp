@@ -18,6 +18,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/test_hook.h"
+#include "platform/ui/window_manager_hints.h"
 
 namespace ui {
 namespace {
@@ -63,6 +64,9 @@ bool FormWindow::event(QEvent* event) {
     Form* f = form_;
     dispatch([f] { f->onActivate(); });
   }
+  // Before the window system maps the window, which is when a window manager reads what it asks for.
+  if (event->type() == QEvent::Show && form_ && form_->border_ != BorderStyle::None && !form_->titleBar_)
+    detail::askForBorderWithoutTitle(this);
   return QWidget::event(event);
 }
 
@@ -114,16 +118,14 @@ void Form::load() {
   for (Menu* m : menus_) m->resetState();
   designing_ = true;
   design();
-  if (centered_) {
-    left_ = std::round((screenWidth() - width_) / 2);
-    top_ = std::round((screenHeight() - height_) / 2);
-  }
   applyWindowStyle();
   applyGeometry();
   applyTabOrder();
   designing_ = false;
   shownSinceLoad_ = false;
   onLoad();
+  // Centred as it is first seen: by the size its load leaves it, not the design's.
+  if (window_ && centered_) move(std::round((screenWidth() - width_) / 2), std::round((screenHeight() - height_) / 2));
 }
 
 void Form::applyTabOrder() {
@@ -170,6 +172,10 @@ void Form::applyWindowStyle() {
 
 void Form::applyGeometry() {
   if (!window_) return;
+  // No window starts above or left of the screen, where its title bar could not be taken hold of; one
+  // larger than the screen reaches past its right and bottom edges instead.
+  left_ = std::max(left_, 0.0);
+  top_ = std::max(top_, 0.0);
   auto* w = static_cast<FormWindow*>(window_.data());
   int fw = int(frameWidth()), ch = int(captionHeight());
   int outerW = toPixelsX(width_), outerH = toPixelsY(height_);

@@ -5,7 +5,8 @@
 // the window and its controls, runs design() (the design state) and then onLoad(). unload() runs
 // onUnload(), unloads the forms it owns and destroys the window; the form's own member variables survive,
 // and the next use builds the controls in their design state again. Sizes and positions are in twips;
-// Left/Top/Width/Height are those of the outer window, the client size is the area inside the frame.
+// Left/Top/Width/Height are those of the outer window, the client size is the area inside the frame. A window
+// is never placed above or left of the screen: a Left or Top below 0 becomes 0.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -75,7 +76,7 @@ class Form {
   BorderStyle borderStyle() const { return border_; }
   void setTitleBar(bool shown);  // false: no caption bar even with a border
   void setShowInTaskbar(bool shown);
-  void setCentered(bool centered);  // placed in the middle of the screen when it loads
+  void setCentered(bool centered);  // placed in the middle of the screen by the size its load leaves it
   void setKeyPreview(bool preview);
   void setAlwaysOnTop(bool onTop);
   void setBackColor(Color color);

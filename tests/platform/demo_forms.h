@@ -60,6 +60,23 @@ class Notice : public ui::Form {
 };
 inline Notice notice;
 
+// A centred box that its load shortens from a design height taller than the screen, as the About box does.
+class ShortenedBox : public ui::Form {
+ public:
+  ShortenedBox() : Form("ShortenedBox") {}
+  double heightAfterLoad = 4365;
+
+ protected:
+  void design() override {
+    setCaption("About");
+    setBorderStyle(ui::BorderStyle::FixedDialog);
+    setClientSize(6855, 11880);
+    setCentered(true);
+  }
+  void onLoad() override { setHeight(heightAfterLoad); }
+};
+inline ShortenedBox shortenedBox;
+
 // A wizard page: key preview with F1, a default Next and a cancel button; closing it ends the program
 // unless it is handing over.
 class Page : public ui::Form {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRadioButton>
 #include <QTimer>
+#include <cmath>
+#include <string>
 
 #include "demo_forms.h"
 #include "support/ui_driver.h"
@@ -156,6 +158,50 @@ TEST_F(FormTest, ACentredFormStartsInTheMiddleOfTheScreen) {
   demo::page.load();
   EXPECT_EQ(demo::page.left(), std::round((12000 - demo::page.width()) / 2));
   EXPECT_EQ(demo::page.top(), std::round((12000 - demo::page.height()) / 2));
+}
+
+TEST_F(FormTest, ACentredFormIsCentredByTheSizeItsLoadLeavesIt) {
+  struct Case {
+    double heightAfterLoad, top;
+  };
+  const Case cases[] = {
+      {4365, std::round((12000 - 4365) / 2.0)}, {15000, 0},  // taller than the screen: its title bar stays on it
+  };
+  const double shortened = demo::shortenedBox.heightAfterLoad;
+  for (const Case& c : cases) {
+    demo::shortenedBox.heightAfterLoad = c.heightAfterLoad;
+    demo::shortenedBox.load();
+    EXPECT_EQ(demo::shortenedBox.height(), c.heightAfterLoad);
+    EXPECT_EQ(demo::shortenedBox.top(), c.top) << c.heightAfterLoad;
+    EXPECT_EQ(demo::shortenedBox.left(), std::round((12000 - demo::shortenedBox.width()) / 2));
+    EXPECT_EQ(demo::shortenedBox.window()->geometry().top(), ui::toPixelsY(c.top) + 3 + 19) << c.heightAfterLoad;
+    demo::shortenedBox.unload();
+  }
+  demo::shortenedBox.heightAfterLoad = shortened;
+}
+
+// A window placed above or left of the screen comes to its edge, where its title bar can be taken hold of.
+TEST_F(FormTest, NoWindowIsPlacedAboveOrLeftOfTheScreen) {
+  struct Case {
+    double left, top, width, height;  // as the program places it
+    double placedLeft, placedTop;
+  };
+  const Case cases[] = {
+      {6165, 3000, 1935, 1755, 6165, 3000}, {-600, -300, 1935, 1755, 0, 0},   {-600, 3000, 1935, 1755, 0, 3000},
+      {6165, -15, 1935, 1755, 6165, 0},     {-600, -300, 15000, 14000, 0, 0},  // larger than the screen: past its right
+                                                                               // and bottom edges
+  };
+  demo::notice.show();
+  for (const Case& c : cases) {
+    const std::string at = std::to_string(c.left) + ", " + std::to_string(c.top);
+    demo::notice.move(c.left, c.top, c.width, c.height);
+    EXPECT_EQ(demo::notice.left(), c.placedLeft) << at;
+    EXPECT_EQ(demo::notice.top(), c.placedTop) << at;
+    EXPECT_EQ(demo::notice.window()->geometry(),
+              QRect(ui::toPixelsX(c.placedLeft) + 3, ui::toPixelsY(c.placedTop) + 3 + 19, ui::toPixelsX(c.width) - 6,
+                    ui::toPixelsY(c.height) - 6 - 19))
+        << at;
+  }
 }
 
 TEST_F(FormTest, AnOwnedWindowStaysAboveItsOwnerAndIsUnloadedWithIt) {

@@ -18,7 +18,8 @@ using testing_support::windowProperty;
 
 // The Motif window manager hints: flags, functions, decorations, ...
 constexpr uint32_t kFunctionsGiven = 1, kDecorationsGiven = 2;
-constexpr uint32_t kFunctionMinimise = 8, kFunctionMaximise = 16, kFunctionClose = 32;
+constexpr uint32_t kFunctionResize = 2, kFunctionMinimise = 8, kFunctionMaximise = 16, kFunctionClose = 32;
+constexpr uint32_t kDecorationBorder = 2;
 constexpr uint32_t kDecorationMinimise = 32, kDecorationMaximise = 64;
 // The size hints: flags, x, y, width, height, minimum width and height, maximum width and height, ...
 constexpr uint32_t kMinimumGiven = 16, kMaximumGiven = 32;
@@ -57,6 +58,34 @@ TEST_F(WindowManagerHints, OnlyASizableFormOffersMinimiseAndMaximise) {
         (size[0] & kMinimumGiven) && (size[0] & kMaximumGiven) && size[5] == size[7] && size[6] == size[8];
     EXPECT_EQ(fixed, !c.minMax) << at;
     c.form->unload();
+  }
+}
+
+// Qt hands a window without title bar to the window manager with no decorations at all; a form with a border
+// asks for that border, which resizes it when its size is not fixed.
+TEST_F(WindowManagerHints, AFormWithABorderButNoTitleBarAsksForItsBorderAlone) {
+  struct Case {
+    ui::BorderStyle border;
+    bool resizable;
+  };
+  const Case cases[] = {{ui::BorderStyle::Sizable, true}, {ui::BorderStyle::FixedDialog, false}};
+  demo::notice.setTitleBar(false);
+  for (const Case& c : cases) {
+    demo::notice.setBorderStyle(c.border);
+    demo::notice.show();
+    QWidget* window = demo::notice.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const std::string at = std::to_string(int(c.border));
+    const std::vector<uint32_t> motif = windowProperty(window->winId(), "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3u) << at;
+    ASSERT_TRUE(motif[0] & kDecorationsGiven) << at;
+    EXPECT_EQ(motif[2], kDecorationBorder) << at;
+    EXPECT_TRUE(!(motif[0] & kFunctionsGiven) || (motif[1] & kFunctionResize)) << at;
+    const std::vector<uint32_t> size = windowProperty(window->winId(), "WM_NORMAL_HINTS");
+    ASSERT_GE(size.size(), 9u) << at;
+    const bool fixed =
+        (size[0] & kMinimumGiven) && (size[0] & kMaximumGiven) && size[5] == size[7] && size[6] == size[8];
+    EXPECT_EQ(fixed, !c.resizable) << at;
   }
 }
 

@@ -8,11 +8,13 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 extern char** environ;
@@ -117,6 +119,97 @@ std::vector<uint32_t> windowProperty(unsigned long window, const char* name) {
   if (!property || property->format != 32) return {};
   const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(property.get()));
   return std::vector<uint32_t>(items, items + xcb_get_property_value_length(property.get()) / 4);
+}
+
+QRect windowFrame(unsigned long window) {
+  const std::vector<uint32_t> extents = windowProperty(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+  Connection connection = connectToServer();
+  if (extents.size() < 4 || !connection) return {};
+  xcb_connection_t* c = connection.get();
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  ReplyOf<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(window)), nullptr),
+                                         std::free);
+  ReplyOf<xcb_translate_coordinates_reply_t> place(
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, xcb_window_t(window), root, 0, 0), nullptr),
+      std::free);
+  if (!size || !place) return {};
+  const int left = int(extents[0]), right = int(extents[1]), top = int(extents[2]), bottom = int(extents[3]);
+  return QRect(place->dst_x - left, place->dst_y - top, size->width + left + right, size->height + top + bottom);
+}
+
+RealWindowManager::RealWindowManager() {
+  const std::filesystem::path base = std::filesystem::temp_directory_path() / "vm-window-manager-XXXXXX";
+  std::string pattern = base.string();
+  if (!::mkdtemp(pattern.data())) {
+    ADD_FAILURE() << "no folder for the window manager: " << std::strerror(errno);
+    return;
+  }
+  home_ = pattern;
+  // Its own settings (none: openbox's defaults) and cache, and the test's server.
+  std::vector<std::string> variables;
+  for (char** v = environ; *v; ++v) {
+    const std::string_view variable(*v);
+    if (!variable.starts_with("DISPLAY=") && !variable.starts_with("XDG_CONFIG_HOME=") &&
+        !variable.starts_with("XDG_CACHE_HOME=") && !variable.starts_with("XDG_DATA_HOME="))
+      variables.emplace_back(variable);
+  }
+  variables.push_back("DISPLAY=" + server().display());
+  for (const char* name : {"XDG_CONFIG_HOME=", "XDG_CACHE_HOME=", "XDG_DATA_HOME="})
+    variables.push_back(name + home_.string());
+  std::vector<char*> environment;
+  for (std::string& v : variables) environment.push_back(v.data());
+  environment.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"), nullptr};
+  const bool started = ::posix_spawnp(&pid_, "openbox", &actions, nullptr, argv, environment.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!started) {
+    pid_ = 0;
+    ADD_FAILURE() << "openbox did not start (tools/install-deps.sh installs it)";
+    return;
+  }
+  if (!waitUntilItFramesWindows()) ADD_FAILURE() << "openbox did not take over the screen";
+}
+
+// It has taken over once it names its check window on the root window; but it loses the windows mapped while it
+// still starts, so it is ready once it has framed a window of the test's own, mapped again until it is.
+bool RealWindowManager::waitUntilItFramesWindows() {
+  Connection connection = connectToServer();
+  if (!connection) return false;
+  xcb_connection_t* c = connection.get();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto alive = [&] {
+    if (::waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = 0;
+    return pid_ > 0 && std::chrono::steady_clock::now() < giveUp;
+  };
+  while (windowProperty(screen->root, "_NET_SUPPORTING_WM_CHECK").empty()) {
+    if (!alive()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const xcb_window_t probe = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen->root_visual, 0, nullptr);
+  bool framed = false;
+  while (!framed && alive()) {
+    xcb_map_window(c, probe);
+    xcb_flush(c);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    framed = !windowFrame(probe).isNull();
+  }
+  xcb_destroy_window(c, probe);
+  xcb_flush(c);
+  return framed;
+}
+
+RealWindowManager::~RealWindowManager() {
+  if (pid_ > 0 && ::kill(pid_, SIGTERM) == 0) ::waitpid(pid_, nullptr, 0);
+  std::error_code ignored;
+  if (!home_.empty()) std::filesystem::remove_all(home_, ignored);
 }
 
 SlowWindowManager::SlowWindowManager(std::chrono::milliseconds delay) : delay_(delay), thread_([this] { run(); }) {}

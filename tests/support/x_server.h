@@ -1,13 +1,16 @@
 #pragma once
 // A real X server for the window tests that the offscreen platform cannot show: what reaches the screen while
-// the program blocks its window thread. One virtual server (Xvfb) serves the whole test process, so that the
-// application object connects to it once; the test sees the screen through a connection of its own, which
-// leaves the program's requests where they are.
+// the program blocks its window thread, and what a window manager makes of the windows. One virtual server (Xvfb)
+// serves the whole test process, so that the application object connects to it once; the test sees the screen through a
+// connection of its own, which leaves the program's requests where they are.
+#include <sys/types.h>
+
 #include <QImage>
 #include <QRect>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -27,6 +30,26 @@ QImage screenPixels(const QRect& area);
 // The 32-bit items of a window's property as the server holds it, such as the hints a window manager reads;
 // empty when the window has none.
 std::vector<uint32_t> windowProperty(unsigned long window, const char* name);
+
+// A window's frame as the server shows it: the window on the screen, widened by the frame that the window
+// manager says it drew around it (_NET_FRAME_EXTENTS); null while no window manager frames the window.
+QRect windowFrame(unsigned long window);
+
+// A real window manager on the server from construction to destruction: openbox, in its own default setup, with
+// the frames it draws and what it makes of the windows' hints. Its settings and cache go to a folder of its own,
+// never the user's. The constructor returns when it manages the screen, and fails the test when it cannot start.
+class RealWindowManager {
+ public:
+  RealWindowManager();
+  ~RealWindowManager();
+  RealWindowManager(const RealWindowManager&) = delete;
+  RealWindowManager& operator=(const RealWindowManager&) = delete;
+
+ private:
+  bool waitUntilItFramesWindows();
+  std::filesystem::path home_;
+  pid_t pid_ = 0;
+};
 
 // A window manager that maps each window only a while after it is shown, as one still starting with the
 // session or busy elsewhere does; it lays windows out where they ask to be. It runs from construction to
