@@ -99,6 +99,8 @@ class Form {
   virtual void design() {}
   virtual void onLoad() {}
   virtual void onUnload() {}
+  // The form became the program's active form: after another of its forms, or none, was. Coming back
+  // from another program to the form that was active is no activation.
   virtual void onActivate() {}
   virtual void onResize() {}  // the size changed, by the program or the user, and at the first show
   // Key codes as the original system numbers them (F1 112, Enter 13, Esc 27); shift: 1 Shift, 2 Ctrl,
@@ -126,6 +128,8 @@ class Form {
   bool pressButtonFor(int keyCode);
   Control* controlOf(const QWidget* widget) const;
   void showWindow(Form* owner, bool modal, bool takeKeyboard = true);
+  void becomeActive();
+  void leaveActive();  // it leaves the screen: when it was the active form, the program has none
   void runModal(Form* owner);
   void resetDesignState();
   void windowClosed();
