@@ -332,7 +332,10 @@ void Form::showWindow(Form* owner, bool modal, bool takeKeyboard) {
   // Also tells a window manager not to hand it the keyboard when it maps the window.
   window_->setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
   window_->show();
-  if (takeKeyboard) detail::giveKeyboardTo(window_);
+  if (takeKeyboard)
+    detail::giveKeyboardTo(window_);
+  else if (!activeFormWindow())
+    becomeActive();  // the program's first form, though the window system is not asked to activate it
 }
 
 void Form::becomeActive() {

@@ -45,8 +45,10 @@ class Form {
   bool isLoaded() const;
   void show();             // modeless, without owner
   void show(Form& owner);  // modeless, stays above the owner and is unloaded with it
-  void showInactive();     // modeless, without owner, and the keyboard stays with the window that has it
-  void showModal();        // returns when the form is hidden or unloaded
+  // Modeless, without owner, and the keyboard stays with the window that has it. When the program has no
+  // active form yet (at its start), it becomes the active one all the same, and its Activate runs.
+  void showInactive();
+  void showModal();  // returns when the form is hidden or unloaded
   void showModal(Form& owner);
   void hide();
   void unload();  // nothing when not loaded; a handler may unload its own form
