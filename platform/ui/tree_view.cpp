@@ -34,6 +34,11 @@ class ClassicTree : public QTreeWidget {
     QTreeWidget::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton && doubleClicked) doubleClicked();
   }
+  // A click below the nodes leaves the selected node selected.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override {
+    if (!index.isValid() && e && dynamic_cast<const QMouseEvent*>(e)) return QItemSelectionModel::NoUpdate;
+    return QTreeWidget::selectionCommand(index, e);
+  }
 };
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST_F(TopicWindow, ADoubleClickBelowTheNodesViewsTheSelectedTopicWhenViewIsEnab
     QTest::mouseDClick(treeArea(), Qt::LeftButton, Qt::NoModifier, below);
     EXPECT_EQ(user.desktop().opened, c.opened) << c.selected;
     EXPECT_EQ(NimbrelIndex.TreeView1.selectedItem(), &node(c.selected));
+    EXPECT_TRUE(node(c.selected).selected()) << c.selected;
     EXPECT_EQ(NimbrelIndex.topicTitle, c.selected);
   }
 }

@@ -249,7 +249,7 @@ TEST_F(ControlsTest, NodeClickFiresOnUserClicksOnlyAndNodesExpand) {
   EXPECT_EQ(gallery.events, (std::vector<std::string>{"node Item2", "node Item1"}));
 }
 
-TEST_F(ControlsTest, ALeftDoubleClickAnywhereInTheTreeIsItsDblClickOnce) {
+TEST_F(ControlsTest, ALeftDoubleClickAnywhereInTheTreeIsItsDblClickOnceAndTheSelectedNodeStays) {
   ui::TreeView& t = gallery.tree;
   t.add("Item1", "Intro");
   gallery.show();
@@ -272,6 +272,7 @@ TEST_F(ControlsTest, ALeftDoubleClickAnywhereInTheTreeIsItsDblClickOnce) {
     QTest::mouseClick(qt->viewport(), c.button, {}, c.at);
     QTest::mouseDClick(qt->viewport(), c.button, {}, c.at);
     EXPECT_EQ(std::count(gallery.events.begin(), gallery.events.end(), "double click"), c.dblClicks) << c.where;
+    EXPECT_TRUE(t.item(1).selected()) << c.where;
   }
 }
 
