@@ -33,6 +33,15 @@ constexpr int kDialogBorder = 3;
 constexpr int kSizingBorder = 4;
 constexpr int kCaption = 19;
 
+// The program's active form, which the original platform keeps apart from the window system's active
+// window: it changes when the window system activates another of the program's forms, and to none when
+// it leaves the screen. A user who goes to another program and comes back finds it as it was, and
+// message boxes and menus are no forms: neither activates a form again.
+QPointer<QWidget>& activeFormWindow() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
 void substituteDesignFont() {
   static bool done = false;
   if (done) return;
@@ -60,9 +69,9 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 }
 
 bool FormWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && form_) {
+  if (event->type() == QEvent::WindowActivate && form_ && activeFormWindow() != this) {
     Form* f = form_;
-    dispatch([f] { f->onActivate(); });
+    dispatch([f] { f->becomeActive(); });
   }
   // Before the window system maps the window, which is when a window manager reads what it asks for.
   if (event->type() == QEvent::Show && form_ && form_->border_ != BorderStyle::None && !form_->titleBar_)
@@ -329,7 +338,19 @@ void Form::showWindow(Form* owner, bool modal, bool takeKeyboard) {
   // Also tells a window manager not to hand it the keyboard when it maps the window.
   window_->setAttribute(Qt::WA_ShowWithoutActivating, !takeKeyboard);
   window_->show();
-  if (takeKeyboard) detail::giveKeyboardTo(window_);
+  if (takeKeyboard)
+    detail::giveKeyboardTo(window_);
+  else if (!activeFormWindow())
+    becomeActive();  // the program's first form, though the window system is not asked to activate it
+}
+
+void Form::becomeActive() {
+  activeFormWindow() = window_;
+  onActivate();
+}
+
+void Form::leaveActive() {
+  if (activeFormWindow() == window_) activeFormWindow() = nullptr;
 }
 
 void Form::show() { showWindow(nullptr, false); }
@@ -361,6 +382,7 @@ void Form::runModal(Form* owner) {
 void Form::hide() {
   if (!window_) return;
   if (keyboardReturn_) keyboardReturn_->giveBack();
+  leaveActive();
   window_->hide();
   detail::passKeyboardOn(window_);
   if (modalLoop_) modalLoop_->quit();
@@ -385,6 +407,7 @@ void Form::unload() {
 
 void Form::destroyWindow() {
   if (!window_) return;
+  leaveActive();
   for (Control* c : controls_) c->release();
   for (Menu* m : menus_) m->resetState();
   for (Form* f : owned_) f->owner_ = nullptr;

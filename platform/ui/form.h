@@ -46,8 +46,10 @@ class Form {
   bool isLoaded() const;
   void show();             // modeless, without owner
   void show(Form& owner);  // modeless, stays above the owner and is unloaded with it
-  void showInactive();     // modeless, without owner, and the keyboard stays with the window that has it
-  void showModal();        // returns when the form is hidden or unloaded
+  // Modeless, without owner, and the keyboard stays with the window that has it. When the program has no
+  // active form yet (at its start), it becomes the active one all the same, and its Activate runs.
+  void showInactive();
+  void showModal();  // returns when the form is hidden or unloaded
   void showModal(Form& owner);
   void hide();
   void unload();  // nothing when not loaded; a handler may unload its own form
@@ -100,6 +102,8 @@ class Form {
   virtual void design() {}
   virtual void onLoad() {}
   virtual void onUnload() {}
+  // The form became the program's active form: after another of its forms, or none, was. Coming back
+  // from another program to the form that was active is no activation.
   virtual void onActivate() {}
   virtual void onResize() {}  // the size changed, by the program or the user, and at the first show
   // Key codes as the original system numbers them (F1 112, Enter 13, Esc 27); shift: 1 Shift, 2 Ctrl,
@@ -127,6 +131,8 @@ class Form {
   bool pressButtonFor(int keyCode);
   Control* controlOf(const QWidget* widget) const;
   void showWindow(Form* owner, bool modal, bool takeKeyboard = true);
+  void becomeActive();
+  void leaveActive();  // it leaves the screen: when it was the active form, the program has none
   void runModal(Form* owner);
   void resetDesignState();
   void windowClosed();

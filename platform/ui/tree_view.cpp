@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -15,17 +16,28 @@ QTreeWidget* treeOf(QWidget* w) { return static_cast<QTreeWidget*>(w); }
 
 constexpr int kNodeRole = Qt::UserRole + 1;  // the item's node number
 
-// Moving the selection with the keys is a node click too, as on the original platform.
-class KeyedTree : public QTreeWidget {
+// As on the original platform, moving the selection with the keys is a node click too, and a double
+// click with the left button anywhere in the tree's area is the tree's DblClick, also below its nodes.
+class ClassicTree : public QTreeWidget {
  public:
   using QTreeWidget::QTreeWidget;
   std::function<void(QTreeWidgetItem*)> keyedTo;
+  std::function<void()> doubleClicked;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     QTreeWidgetItem* before = currentItem();
     QTreeWidget::keyPressEvent(e);
     if (currentItem() != before && currentItem() && keyedTo) keyedTo(currentItem());
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    QTreeWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton && doubleClicked) doubleClicked();
+  }
+  // A click below the nodes leaves the selected node selected.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override {
+    if (!index.isValid() && e && dynamic_cast<const QMouseEvent*>(e)) return QItemSelectionModel::NoUpdate;
+    return QTreeWidget::selectionCommand(index, e);
   }
 };
 
@@ -76,7 +88,7 @@ void Node::setSelected(bool selected) {
 // ---- TreeView
 
 QWidget* TreeView::createWidget(QWidget* parent) {
-  auto* t = new KeyedTree(parent);
+  auto* t = new ClassicTree(parent);
   t->setHeaderHidden(true);
   t->setColumnCount(1);
   t->setRootIsDecorated(true);
@@ -89,7 +101,7 @@ QWidget* TreeView::createWidget(QWidget* parent) {
   };
   QObject::connect(t, &QTreeWidget::itemClicked, t, nodeClicked);
   t->keyedTo = nodeClicked;
-  QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [this] { fire(onDblClick); });
+  t->doubleClicked = [this] { fire(onDblClick); };
   return t;
 }
 

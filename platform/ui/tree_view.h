@@ -80,7 +80,7 @@ class TreeView : public Control {
   Node* selectedItem();
 
   std::function<void(Node&)> onNodeClick;  // the user clicked a node
-  std::function<void()> onDblClick;
+  std::function<void()> onDblClick;        // a left double click anywhere in the tree, on a node or below them
 
  protected:
   QWidget* createWidget(QWidget* parent) override;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,34 +9,12 @@
 #include "extract/tv_main.h"
 #include "extract/wizard_state.h"
 #include "help/nimbrel.h"
-#include "platform/system.h"
 #include "shared/identity.h"
 #include "shared/nimbrel_init.h"
 #include "shared/splash.h"
-#include "wizard_fixture.h"
+#include "start_up_fixture.h"
 
 using namespace testing_support;
-namespace fs = std::filesystem;
-
-namespace {
-
-class StartUp : public WizardTest {
- protected:
-  StartUp() {
-    // The program as installed: its file and the shipped splash pictures in its main directory.
-    win::setAppPath("C:\\VYST\\TOVRIK32");
-    win::setAppExeName("Tovrik32");
-    for (const char* picture : {"Tovrik32.jpg", "Tovrik32.gif"})
-      fs::copy_file(fs::path(VM_SOURCE_DIR) / "extract" / "data" / picture, mainDir() / picture);
-    prog_key = prog_title = prog_version = prog_date = "";
-    pfad_main = pfad_vyst = "";
-    win::setSleeper([this](uint32_t ms) { waits.push_back(ms); });
-  }
-  ~StartUp() override { win::setSleeper({}); }
-  std::vector<uint32_t> waits;
-};
-
-}  // namespace
 
 TEST_F(StartUp, MainSetsTheIdentityAndShowsTheCompanionAndTheFirstPage) {
   Main();

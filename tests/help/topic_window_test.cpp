@@ -112,6 +112,27 @@ TEST_F(TopicWindow, TheUsersClickMakesANodeCurrentAndADoubleClickViewsIt) {
   EXPECT_EQ(user.desktop().opened, std::vector<std::string>{"C:\\VYST\\MANUAL\\welcome.htm"});
 }
 
+TEST_F(TopicWindow, ADoubleClickBelowTheNodesViewsTheSelectedTopicWhenViewIsEnabled) {
+  showIndex();
+  const QPoint below(rowOf("Welcome").x(), treeArea()->height() - 4);
+  ASSERT_EQ(qobject_cast<QTreeWidget*>(NimbrelIndex.TreeView1.widget())->itemAt(below), nullptr);
+  struct Case {
+    const char* selected;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {{"Welcome", {"C:\\VYST\\MANUAL\\welcome.htm"}}, {"Top heading", {}}};
+  for (const Case& c : cases) {
+    user.desktop().opened.clear();
+    QTest::mouseClick(treeArea(), Qt::LeftButton, Qt::NoModifier, rowOf(c.selected));
+    QTest::mouseClick(treeArea(), Qt::LeftButton, Qt::NoModifier, below);
+    QTest::mouseDClick(treeArea(), Qt::LeftButton, Qt::NoModifier, below);
+    EXPECT_EQ(user.desktop().opened, c.opened) << c.selected;
+    EXPECT_EQ(NimbrelIndex.TreeView1.selectedItem(), &node(c.selected));
+    EXPECT_TRUE(node(c.selected).selected()) << c.selected;
+    EXPECT_EQ(NimbrelIndex.topicTitle, c.selected);
+  }
+}
+
 TEST_F(TopicWindow, BranchExpandsAndCollapsesTheSelectedNode) {
   ui::Node& deep = node("Deep");
   deep.setSelected(true);

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "platform/ui/ui.h"
 #include "support/ui_driver.h"
@@ -23,6 +24,7 @@ class Gallery : public ui::Form {
     multi.onClick = [this] { events.push_back("multi " + std::to_string(multi.selCount())); };
     text.onChange = [this] { events.push_back("text " + text.text()); };
     tree.onNodeClick = [this](ui::Node& n) { events.push_back("node " + n.key()); };
+    tree.onDblClick = [this] { events.push_back("double click"); };
     tabs.onClick = [this] { events.push_back("tab " + tabs.selectedCaption()); };
     menuAdd.onClick = [this] { events.push_back("add"); };
     bm.on(&ui::Menu::onClick, [this](int index) { events.push_back("bm " + std::to_string(index)); });
@@ -245,6 +247,33 @@ TEST_F(ControlsTest, NodeClickFiresOnUserClicksOnlyAndNodesExpand) {
   userKey(qt, Qt::Key_Up);
   userKey(qt, Qt::Key_Up);  // at the top already: no move, no click
   EXPECT_EQ(gallery.events, (std::vector<std::string>{"node Item2", "node Item1"}));
+}
+
+TEST_F(ControlsTest, ALeftDoubleClickAnywhereInTheTreeIsItsDblClickOnceAndTheSelectedNodeStays) {
+  ui::TreeView& t = gallery.tree;
+  t.add("Item1", "Intro");
+  gallery.show();
+  auto* qt = static_cast<QTreeWidget*>(t.widget());
+  const QPoint onNode = qt->visualItemRect(qt->topLevelItem(0)).center();
+  const QPoint belowNodes(onNode.x(), qt->viewport()->height() - 4);
+  ASSERT_EQ(qt->itemAt(belowNodes), nullptr);
+  struct Case {
+    const char* where;
+    QPoint at;
+    Qt::MouseButton button;
+    long dblClicks;
+  };
+  const Case cases[] = {{"on a node", onNode, Qt::LeftButton, 1},
+                        {"below the nodes", belowNodes, Qt::LeftButton, 1},
+                        {"on a node, right button", onNode, Qt::RightButton, 0},
+                        {"below the nodes, right button", belowNodes, Qt::RightButton, 0}};
+  for (const Case& c : cases) {
+    gallery.events.clear();
+    QTest::mouseClick(qt->viewport(), c.button, {}, c.at);
+    QTest::mouseDClick(qt->viewport(), c.button, {}, c.at);
+    EXPECT_EQ(std::count(gallery.events.begin(), gallery.events.end(), "double click"), c.dblClicks) << c.where;
+    EXPECT_TRUE(t.item(1).selected()) << c.where;
+  }
 }
 
 TEST_F(ControlsTest, PopupMenuShowsTheVisibleEntriesAndReturnsAfterTheChosenClick) {

@@ -154,6 +154,29 @@ TEST_F(FormTest, ShowingAFormMakesItActive) {
   EXPECT_EQ(demo::helpCompanion.activations, 1);
 }
 
+// The window system activates a form also when the user comes back to the program from another one; the
+// program's active form changes, and Activate runs, only when it comes from another of its forms.
+TEST_F(FormTest, ActivateRunsWhenAnotherFormWasActiveNotWhenTheUserComesBackFromAnotherProgram) {
+  const int before = demo::helpCompanion.activations;
+  demo::notice.show();
+  demo::helpCompanion.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), demo::helpCompanion.window());
+  ASSERT_EQ(demo::helpCompanion.activations, before + 1);
+  struct Step {
+    const char* from;
+    QWidget* activeBefore;
+    int activations;  // since the first
+  };
+  const Step steps[] = {{"another program", nullptr, 0}, {"another form", demo::notice.window(), 1}};
+  for (const Step& s : steps) {
+    QApplication::setActiveWindow(s.activeBefore);
+    QApplication::setActiveWindow(demo::helpCompanion.window());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(demo::helpCompanion.activations, before + 1 + s.activations) << "back from " << s.from;
+  }
+}
+
 TEST_F(FormTest, ACentredFormStartsInTheMiddleOfTheScreen) {
   demo::page.load();
   EXPECT_EQ(demo::page.left(), std::round((12000 - demo::page.width()) / 2));

@@ -253,4 +253,28 @@ void SlowWindowManager::run() {
   }
 }
 
+OtherClient::OtherClient() : connection_(connectToServer()) {
+  if (!connection_) {
+    ADD_FAILURE() << "no X server to start another program on";
+    return;
+  }
+  xcb_connection_t* c = connection_.get();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  window_ = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen->root_visual, 0, nullptr);
+  xcb_map_window(c, window_);
+  xcb_flush(c);
+}
+
+void OtherClient::takeFocus() { giveFocusTo(window_); }
+
+void OtherClient::giveFocusTo(unsigned long window) {
+  if (!connection_) return;
+  xcb_connection_t* c = connection_.get();
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, xcb_window_t(window), XCB_CURRENT_TIME);
+  // A round trip: the server has moved the focus when it answers.
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 }  // namespace testing_support

@@ -11,8 +11,11 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <vector>
+
+struct xcb_connection_t;
 
 namespace testing_support {
 
@@ -66,6 +69,23 @@ class SlowWindowManager {
   std::chrono::milliseconds delay_;
   std::atomic<bool> stopping_{false};
   std::thread thread_;
+};
+
+// Another program on the server: a small window on a connection of its own. It takes the keyboard focus
+// from the program's windows, and gives the focus to one of them, as a window manager does when the user
+// clicks there. Its window goes with it.
+class OtherClient {
+ public:
+  OtherClient();  // fails the test when there is no server
+  OtherClient(const OtherClient&) = delete;
+  OtherClient& operator=(const OtherClient&) = delete;
+
+  void takeFocus();
+  void giveFocusTo(unsigned long window);
+
+ private:
+  std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection_;
+  uint32_t window_ = 0;
 };
 
 }  // namespace testing_support
