@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -12,23 +11,12 @@
 #include <algorithm>
 
 #include "platform/ui/form.h"
+#include "platform/ui/label_widget.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/widget_colors.h"
 
 namespace ui {
 namespace {
-
-class ClickLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> clicked;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked) clicked();
-  }
-};
 
 class LineWidget : public QWidget {
  public:
@@ -45,7 +33,7 @@ class LineWidget : public QWidget {
   }
 };
 
-// Labels show "&x" as the access key and "&&" as "&"; Qt's label shows them as typed.
+// A label shows "&x" as its access key x, and "&&" as "&".
 QString withoutAccessKeys(const std::string& ansi) {
   std::string out;
   for (size_t i = 0; i < ansi.size(); ++i) {
@@ -54,6 +42,8 @@ QString withoutAccessKeys(const std::string& ansi) {
   }
   return detail::toQtLines(out);
 }
+
+detail::LabelWidget* labelOf(QWidget* w) { return static_cast<detail::LabelWidget*>(w); }
 
 void setTextColor(QWidget* w, Color color) {
   QPalette p = w->palette();
@@ -67,10 +57,7 @@ void setTextColor(QWidget* w, Color color) {
 // ---- Label
 
 QWidget* Label::createWidget(QWidget* parent) {
-  auto* l = new ClickLabel(parent);
-  l->setTextFormat(Qt::PlainText);
-  l->setWordWrap(true);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* l = new detail::LabelWidget(parent);
   l->clicked = [this] { fire(onClick); };
   return l;
 }
@@ -84,30 +71,29 @@ void Label::resetState() {
 std::string Label::caption() { return widget(), caption_; }
 
 void Label::setCaption(std::string_view ansi) {
-  auto* l = static_cast<QLabel*>(widget());
+  auto* l = labelOf(widget());
   caption_ = std::string(ansi);
   l->setText(withoutAccessKeys(caption_));
   fitToText();
 }
 
 void Label::setAlignment(Alignment alignment) {
-  Qt::Alignment h = alignment == Alignment::Right    ? Qt::AlignRight
-                    : alignment == Alignment::Center ? Qt::AlignHCenter
-                                                     : Qt::AlignLeft;
-  static_cast<QLabel*>(widget())->setAlignment(h | Qt::AlignTop);
+  labelOf(widget())->setAlignment(alignment == Alignment::Right    ? Qt::AlignRight
+                                  : alignment == Alignment::Center ? Qt::AlignHCenter
+                                                                   : Qt::AlignLeft);
 }
 
 void Label::setAutoSize(bool sizedToText) {
   widget();
   autoSize_ = sizedToText;
-  static_cast<QLabel*>(widget())->setWordWrap(!autoSize_ || wordWrap_);
+  labelOf(widget())->setWordWrap(!autoSize_ || wordWrap_);
   fitToText();
 }
 
 void Label::setWordWrap(bool wrap) {
   widget();
   wordWrap_ = wrap;
-  static_cast<QLabel*>(widget())->setWordWrap(!autoSize_ || wordWrap_);
+  labelOf(widget())->setWordWrap(!autoSize_ || wordWrap_);
   fitToText();
 }
 
@@ -115,15 +101,9 @@ void Label::fontChanged() { fitToText(); }
 
 void Label::fitToText() {
   if (!autoSize_) return;
-  auto* l = static_cast<QLabel*>(widget());
-  QFontMetrics fm(l->font());
-  QRect r;
-  if (wordWrap_)
-    r = fm.boundingRect(QRect(0, 0, std::max(1, toPixelsX(width_)), 100000), Qt::TextWordWrap, l->text());
-  else
-    r = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, l->text());
-  width_ = toTwipsX(std::max(r.width(), 1));
-  height_ = toTwipsY(std::max(r.height(), fm.height()));
+  const QSize text = labelOf(widget())->textSize(std::max(1, toPixelsX(width_)));
+  width_ = toTwipsX(std::max(text.width(), 1));
+  height_ = toTwipsY(text.height());
   applyGeometry();
 }
 
