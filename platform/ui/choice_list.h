@@ -2,14 +2,17 @@
 // The list widget of the list boxes that choose one entry. A list with nothing chosen stands on an entry
 // (the first, at start); on the original platform a key that moves the list, also one that moves it nowhere
 // (Home on the first entry, Down on the only one), chooses the entry it reaches, where Qt would only move.
+// Its rows are one line of text high.
 #include <QKeyEvent>
 #include <QListWidget>
+
+#include "platform/ui/line_high_rows.h"
 
 namespace ui {
 
 class ChoiceList : public QListWidget {
  public:
-  using QListWidget::QListWidget;
+  explicit ChoiceList(QWidget* parent) : QListWidget(parent) { setItemDelegate(new detail::LineHighRows(this)); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {

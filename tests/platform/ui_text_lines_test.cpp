@@ -1,12 +1,16 @@
 // Text lines stand where the Windows text layout puts them, for which the forms were laid out: a label's first
-// line on the font's Windows ascent below the label's top, each further line a Windows line height lower.
+// line on the font's Windows ascent below the label's top, each further line a Windows line height lower, and
+// list rows one Windows line height high.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QListWidget>
 #include <QRawFont>
 #include <QtEndian>
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/ui/ui.h"
@@ -119,6 +123,51 @@ TEST_F(TextLines, MakeAnAutoSizedLabelAWindowsLineHeightHighPerLine) {
     label.setCaption("HH");
     EXPECT_EQ(label.widget()->height(), windows.lineHeight(pixels));
   }
+}
+
+// The installer's error list: its designed height holds six rows of 8.25-point Tahoma within the list's frame.
+class ListSpecimen : public ui::Form {
+ public:
+  ListSpecimen() : Form("ListSpecimen") {}
+  ui::ListBox list{this, "List1"};
+  ui::FileListBox files{this, "File1"};
+
+ protected:
+  void design() override {
+    setClientSize(11600, 1500);
+    list.move(120, 120, 5535, 1230);
+    files.move(5880, 120, 5535, 1230);
+    for (ui::Control* control : controls()) control->setFontName("Tahoma");
+  }
+};
+ListSpecimen lists;
+
+TEST_F(TextLines, ListRowsAreOneWindowsLineHeightHighSoTheDesignedHeightShowsItsRows) {
+  const WindowsMetrics windows = tahomaIn(prefix);
+  ASSERT_GT(windows.ascent, 0) << "no Tahoma with Windows metrics in the prefix";
+  std::filesystem::create_directories(prefix.driveC() / "ERRORS");
+  for (int i = 0; i < 10; ++i) {
+    lists.list.addItem("ERROR " + std::to_string(i));
+    testing_support::writeFile(prefix.driveC() / "ERRORS" / ("FILE" + std::to_string(i) + ".EXE"), "x");
+  }
+  lists.files.setPath("C:\\ERRORS");
+  lists.show();
+  for (ui::Control* control : lists.controls()) {
+    SCOPED_TRACE(control->name());
+    auto* list = static_cast<QListWidget*>(control->widget());
+    ASSERT_EQ(list->count(), 10);
+    const double pixels = QFontInfo(list->font()).pixelSize();
+    const QRect first = list->visualItemRect(list->item(0));
+    EXPECT_EQ(first.height(), windows.lineHeight(pixels));
+    const std::vector<int> baselines = baselinesIn(list->viewport()->grab().toImage(), first);
+    ASSERT_EQ(baselines.size(), 1u);
+    EXPECT_EQ(baselines[0] - first.top(), std::lround(windows.ascent * pixels));
+    int whole = 0;
+    for (int row = 0; row < list->count(); ++row)
+      if (list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) ++whole;
+    EXPECT_EQ(whole, 6);
+  }
+  testing_support::saveScreenshot(lists, "list_rows");
 }
 
 }  // namespace
