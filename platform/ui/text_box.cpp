@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/ui/line_spaced_document_layout.h"
 #include "platform/ui/qt_text.h"
 
 namespace ui {
@@ -13,10 +14,14 @@ namespace {
 // The editor inside the holder: a line edit, or a plain-text edit for a multi-line box.
 QWidget* editorOf(QWidget* holder) { return holder->focusProxy(); }
 
-// In a dialog, Tab moves the focus on from a multi-line box as from any control; Ctrl+Tab types the tab.
+// In a dialog, Tab moves the focus on from a multi-line box as from any control; Ctrl+Tab types the tab. Its lines
+// stand one line of text apart.
 class MultiLineEditor : public QPlainTextEdit {
  public:
-  explicit MultiLineEditor(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
+  explicit MultiLineEditor(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    document()->setDocumentLayout(new detail::LineSpacedDocumentLayout(document()));
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {

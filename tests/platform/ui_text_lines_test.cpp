@@ -1,11 +1,12 @@
 // Text lines stand where the Windows text layout puts them, for which the forms were laid out: a label's first
-// line on the font's Windows ascent below the label's top, each further line a Windows line height lower, and
-// list rows one Windows line height high.
+// line on the font's Windows ascent below the label's top, each further line a Windows line height lower, the
+// lines of a multi-line text box as far apart, and list rows one Windows line height high.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRawFont>
 #include <QtEndian>
 #include <cmath>
@@ -27,19 +28,20 @@ constexpr Size kSizes[] = {{8.25, false}, {9, false}, {14.25, false}, {15.75, tr
 constexpr int kLabels = std::size(kSizes);
 
 // Two lines of capitals, which stand on the baseline, per size: broken where the caption breaks its line, and
-// broken by word wrap.
+// broken by word wrap; and three lines in a text box.
 class LineSpecimen : public ui::Form {
  public:
   LineSpecimen() : Form("LineSpecimen") {}
   ui::ControlArray<ui::Label> lines{this, "Lines", {0, 1, 2, 3, 4}};
   ui::ControlArray<ui::Label> wrapped{this, "Wrapped", {0, 1, 2, 3, 4}};
+  ui::ControlArray<ui::TextBox> texts{this, "Texts", {0, 1, 2, 3, 4}};
 
  protected:
   void design() override {
     setCaption("Line specimen");
     setBorderStyle(ui::BorderStyle::FixedDialog);
     setBackColor(ui::kWhite);
-    setClientSize(1200 * kLabels, 6000);
+    setClientSize(1200 * kLabels, 9000);
     for (int i = 0; i < kLabels; ++i) {
       for (ui::Label* label : {&lines[i], &wrapped[i]}) {
         label->setTransparent(true);
@@ -54,6 +56,15 @@ class LineSpecimen : public ui::Form {
       const int word = QFontMetrics(wrapped[i].widget()->font()).horizontalAdvance("HH");
       wrapped[i].move(60 + 1200 * i, 3105, ui::toTwipsX(word + 1), 2800);
       wrapped[i].setCaption("HH HH");
+      ui::TextBox& text = texts[i];
+      text.setMultiLine(true);
+      text.move(60 + 1200 * i, 6105, 1140, 2800);
+      text.setBackColor(ui::kWhite);
+      text.setForeColor(ui::kBlack);
+      text.setFontName("Tahoma");
+      text.setFontSize(kSizes[i].points);
+      text.setFontBold(kSizes[i].bold);
+      text.setText("HH\r\nHH\r\nHH");
     }
   }
 };
@@ -108,6 +119,22 @@ TEST_F(TextLines, StandOnTheWindowsAscentOneWindowsLineHeightApart) {
     }
   }
   testing_support::saveScreenshot(specimen, "text_lines");
+}
+
+TEST_F(TextLines, StandOneWindowsLineHeightApartInATextBox) {
+  const WindowsMetrics windows = tahomaIn(prefix);
+  ASSERT_GT(windows.ascent, 0) << "no Tahoma with Windows metrics in the prefix";
+  specimen.show();
+  for (int i = 0; i < kLabels; ++i) {
+    SCOPED_TRACE(testing::Message() << kSizes[i].points << " pt");
+    auto* editor = specimen.texts[i].widget()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    const double pixels = QFontInfo(editor->font()).pixelSize();
+    const std::vector<int> baselines = baselinesIn(editor->viewport()->grab().toImage(), editor->viewport()->rect());
+    ASSERT_EQ(baselines.size(), 3u);
+    EXPECT_EQ(baselines[1] - baselines[0], windows.lineHeight(pixels));
+    EXPECT_EQ(baselines[2] - baselines[1], windows.lineHeight(pixels));
+  }
 }
 
 TEST_F(TextLines, MakeAnAutoSizedLabelAWindowsLineHeightHighPerLine) {
