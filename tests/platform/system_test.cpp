@@ -72,16 +72,21 @@ TEST(System, WebAddressesAreNotPaths) {
   EXPECT_FALSE(win::isWebAddress("pages/a.htm"));
 }
 
-// Each test runs in a process of its own, so nothing has asked for the running program yet.
-TEST(System, AProgramNameSetBeforeAnyQueryIsKept) {
+// Nothing has asked for the running program yet, and nothing set of it stays for the next test.
+class RunningProgram : public ::testing::Test {
+ protected:
+  RunningProgram() { win::forgetApplication(); }
+  ~RunningProgram() override { win::forgetApplication(); }
   TempPrefix prefix;
+};
+
+TEST_F(RunningProgram, AProgramNameSetBeforeAnyQueryIsKept) {
   win::setAppExeName("tovrik32");
   EXPECT_EQ(win::appExeName(), "tovrik32");
   EXPECT_FALSE(win::appPath().empty());
 }
 
-TEST(System, AProgramFolderSetBeforeAnyQueryLeavesTheNameToTheRunningProgram) {
-  TempPrefix prefix;
+TEST_F(RunningProgram, AProgramFolderSetBeforeAnyQueryLeavesTheNameToTheRunningProgram) {
   win::setAppPath("C:\\PROGRAMS");
   EXPECT_EQ(win::appPath(), "C:\\PROGRAMS");
   EXPECT_EQ(win::appExeName(), "platform_core_tests");
