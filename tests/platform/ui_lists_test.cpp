@@ -45,6 +45,7 @@ inline Chooser chooser;
 class ListsTest : public UiTest {
  protected:
   ListsTest() {
+    chooser.events.clear();  // a form's variables outlive its unloads, and so the tests before
     for (const char* f : {"Games/Vortane/intro.mve", "Games/Vortane/B.MvE", "Games/Vortane/notes.txt",
                           "Games/Vortane/art.JPG", "Games/Vortane/art.gif", "Games/Arcade/x.mve"})
       writeFile(prefix.driveC() / f, "x");
