@@ -24,9 +24,8 @@ TEST(System, FreeSpaceComesFromTheInjectedSource) {
   TempPrefix prefix;
   auto source = std::make_shared<FixedSource>();
   win::setFreeSpaceSource(source);
-  auto d = win::getDiskFreeSpace("c:\\");
-  ASSERT_TRUE(d);
-  EXPECT_EQ(d->freeClusters, 1000u);
+  // No ASSERT before the source is taken out again: a test that ends early would leave it to the next.
+  EXPECT_EQ(win::getDiskFreeSpace("c:\\").value_or(win::DiskFreeSpace{}).freeClusters, 1000u);
   EXPECT_EQ(win::getDiskFreeSpaceEx("D:"), 3'000'000'000ull);
   EXPECT_EQ(source->asked, "C");
   EXPECT_EQ(win::getDiskFreeSpace("1:"), std::nullopt);
