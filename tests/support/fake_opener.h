@@ -12,7 +12,6 @@ namespace testing_support {
 class FakeOpener {
  public:
   explicit FakeOpener(const TempPrefix& prefix);
-  ~FakeOpener();
   FakeOpener(const FakeOpener&) = delete;
   FakeOpener& operator=(const FakeOpener&) = delete;
 
@@ -24,7 +23,7 @@ class FakeOpener {
 
  private:
   std::filesystem::path bin_;
-  std::string savedPath_;
+  EnvironmentSetting path_;
 };
 
 }  // namespace testing_support
