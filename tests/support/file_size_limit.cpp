@@ -4,18 +4,15 @@
 
 namespace testing_support {
 
-FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &formerSignal_);
-  getrlimit(RLIMIT_FSIZE, &former_);
-  rlimit limited{bytes, former_.rlim_max};
-  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0) << "the file size limit cannot be lowered";
+FileSizeLimit::FileSizeLimit(rlim_t bytes) : savedHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+  getrlimit(RLIMIT_FSIZE, &saved_);
+  const rlimit limited{bytes, saved_.rlim_max};
+  if (setrlimit(RLIMIT_FSIZE, &limited) != 0) ADD_FAILURE() << "no file size limit could be set";
 }
 
 FileSizeLimit::~FileSizeLimit() {
-  setrlimit(RLIMIT_FSIZE, &former_);
-  sigaction(SIGXFSZ, &formerSignal_, nullptr);
+  setrlimit(RLIMIT_FSIZE, &saved_);
+  std::signal(SIGXFSZ, savedHandler_);
 }
 
 }  // namespace testing_support

@@ -1,7 +1,6 @@
 #pragma once
-// A file size limit on the whole test process for as long as it lives: a write past it fails with an error,
-// as on a full disk, also for root (the signal that would end the process is ignored meanwhile). The former
-// limit and signal handling come back when it ends, so later writes of the process are whole again.
+// A limit on the size of the files this process writes, for as long as it lives: a write past it fails as
+// on a full disk instead of ending the process. The limit and the signal's handling are restored after.
 #include <sys/resource.h>
 
 #include <csignal>
@@ -16,8 +15,8 @@ class FileSizeLimit {
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
-  rlimit former_{};
-  struct sigaction formerSignal_ {};
+  rlimit saved_{};
+  void (*savedHandler_)(int);
 };
 
 }  // namespace testing_support
