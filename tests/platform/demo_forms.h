@@ -14,6 +14,17 @@ struct HelpCompanionVariables {
   int loads = 0, unloads = 0, activations = 0;
   std::vector<double> resizes;  // the height at each Resize
 };
+struct NoticeVariables {
+  int unloads = 0;
+};
+struct PageVariables {
+  bool pageSwitch = false;
+  int choice = 0, nextClicks = 0, loads = 0, unloads = 0;
+  std::vector<std::pair<int, int>> keys;  // code, shift
+};
+struct WorkerVariables {
+  int blocks = 0;
+};
 
 class HelpCompanion : public ui::Form, public HelpCompanionVariables {
  public:
@@ -37,10 +48,6 @@ class HelpCompanion : public ui::Form, public HelpCompanionVariables {
   void onResize() override { resizes.push_back(height()); }
 };
 inline HelpCompanion helpCompanion;
-
-struct NoticeVariables {
-  int unloads = 0;
-};
 
 class Notice : public ui::Form, public NoticeVariables {
  public:
@@ -67,12 +74,6 @@ class Notice : public ui::Form, public NoticeVariables {
   void onUnload() override { ++unloads; }
 };
 inline Notice notice;
-
-struct PageVariables {
-  bool pageSwitch = false;
-  int choice = 0, nextClicks = 0, loads = 0, unloads = 0;
-  std::vector<std::pair<int, int>> keys;  // code, shift
-};
 
 // A wizard page: key preview with F1, a default Next and a cancel button; closing it ends the program
 // unless it is handing over.
@@ -152,10 +153,6 @@ class Page : public ui::Form, public PageVariables {
   }
 };
 inline Page page;
-
-struct WorkerVariables {
-  int blocks = 0;
-};
 
 // A copy loop that yields after every block, with a Cancel that asks first.
 class Worker : public ui::Form, public WorkerVariables {
