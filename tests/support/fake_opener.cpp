@@ -1,12 +1,18 @@
 #include "support/fake_opener.h"
 
+#include <cstdlib>
+
 namespace fs = std::filesystem;
 
 namespace testing_support {
 
-FakeOpener::FakeOpener(const TempPrefix& prefix) : bin_(prefix.root() / "bin"), path_("PATH", bin_) {
+FakeOpener::FakeOpener(const TempPrefix& prefix)
+    : bin_(prefix.root() / "bin"), savedPath_(std::getenv("PATH") ? std::getenv("PATH") : "") {
   fs::create_directories(bin_);
+  setenv("PATH", bin_.c_str(), 1);
 }
+
+FakeOpener::~FakeOpener() { setenv("PATH", savedPath_.c_str(), 1); }
 
 void FakeOpener::install(const std::string& action) {
   fs::remove(bin_ / "go");

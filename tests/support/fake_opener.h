@@ -12,6 +12,7 @@ namespace testing_support {
 class FakeOpener {
  public:
   explicit FakeOpener(const TempPrefix& prefix);
+  ~FakeOpener();
   FakeOpener(const FakeOpener&) = delete;
   FakeOpener& operator=(const FakeOpener&) = delete;
 
@@ -23,7 +24,7 @@ class FakeOpener {
 
  private:
   std::filesystem::path bin_;
-  EnvironmentSetting path_;
+  std::string savedPath_;
 };
 
 }  // namespace testing_support
