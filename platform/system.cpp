@@ -159,6 +159,7 @@ void setAppExeName(std::string name) {
   app().exeName = std::move(name);
 }
 void setCommandLine(std::string text) { app().commandLine = std::move(text); }
+void forgetApplication() { app() = {}; }
 
 fs::path homeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;

@@ -34,6 +34,8 @@ std::string commandLine();
 void setAppPath(std::string winPath);
 void setAppExeName(std::string name);
 void setCommandLine(std::string text);
+// Forgets what was set or read of the running program, as in a process that has asked nothing yet: for tests.
+void forgetApplication();
 
 // The host user's home folder: $HOME, else the user's entry in the password database; empty when neither
 // names one.

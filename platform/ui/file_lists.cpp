@@ -84,6 +84,12 @@ void DriveListBox::resetState() {
   drive_ = 0;
 }
 
+// Loads the form first: a list kept from before an unload is not the one the form's next load shows.
+void DriveListBox::ensureDrive() {
+  widget();
+  if (drive_ == 0) fill();
+}
+
 void DriveListBox::fill() {
   QComboBox* c = comboOf(widget());
   if (drive_ == 0) {
@@ -99,12 +105,12 @@ void DriveListBox::fill() {
 }
 
 int DriveListBox::listCount() {
-  if (drive_ == 0) fill();
+  ensureDrive();
   return int(letters_.size());
 }
 
 std::string DriveListBox::list(int index) {
-  if (drive_ == 0) fill();
+  ensureDrive();
   if (index < 0 || index >= int(letters_.size())) return {};
   char letter = letters_[index];
   std::string text = {char(std::tolower(static_cast<unsigned char>(letter))), ':'};
@@ -115,13 +121,13 @@ std::string DriveListBox::list(int index) {
 }
 
 std::string DriveListBox::drive() {
-  if (drive_ == 0) fill();
+  ensureDrive();
   auto it = std::find(letters_.begin(), letters_.end(), drive_);
   return list(int(it - letters_.begin()));
 }
 
 int DriveListBox::listIndex() {
-  if (drive_ == 0) fill();
+  ensureDrive();
   return int(std::find(letters_.begin(), letters_.end(), drive_) - letters_.begin());
 }
 
@@ -131,7 +137,7 @@ void DriveListBox::setListIndex(int index) {
 }
 
 void DriveListBox::setDrive(std::string_view text) {
-  if (drive_ == 0) fill();
+  ensureDrive();
   if (text.empty()) win::raise(win::DeviceUnavailable);
   char letter = win::foldCase(text[0]);
   if (std::find(letters_.begin(), letters_.end(), letter) == letters_.end())

@@ -32,6 +32,7 @@ class DriveListBox : public Control {
   void resetState() override;
 
  private:
+  void ensureDrive();
   void fill();
   void userPicked(int row);
   std::vector<char> letters_;

@@ -190,7 +190,8 @@ bool windowGone(QWidget* window) {
 }  // namespace detail
 
 void installKeyRouting() {
-  static KeyRouter* router = nullptr;
+  // Gone with the application object it belongs to: a program started again in the process routes afresh.
+  static QPointer<KeyRouter> router;
   if (router || !qApp) return;
   router = new KeyRouter;
   router->setParent(qApp);

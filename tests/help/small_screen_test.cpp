@@ -5,12 +5,16 @@
 #include "help/nimbrel.h"
 #include "help/nimbrel_index.h"
 #include "platform/ui/units.h"
+#include "support/offscreen_screen.h"
 
 using namespace testing_support;
 
 namespace {
 
-using SmallScreen = HelpTest;
+class SmallScreen : public OnScreen, public HelpTest {
+ protected:
+  SmallScreen() : OnScreen(VM_SOURCE_DIR "/tests/help/screen_640x480.json") {}
+};
 
 TEST_F(SmallScreen, TheCompanionSitsAboveAndLeftOfTheLowerRightCornerWithTheTopicWindowAboveIt) {
   ASSERT_EQ(ui::screenWidth(), 9600);

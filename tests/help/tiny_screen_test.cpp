@@ -5,12 +5,16 @@
 #include "help/nimbrel.h"
 #include "help/nimbrel_index.h"
 #include "platform/ui/units.h"
+#include "support/offscreen_screen.h"
 
 using namespace testing_support;
 
 namespace {
 
-using TinyScreen = HelpTest;
+class TinyScreen : public OnScreen, public HelpTest {
+ protected:
+  TinyScreen() : OnScreen(VM_SOURCE_DIR "/tests/help/screen_320x200.json") {}
+};
 
 TEST_F(TinyScreen, TheTopicWindowKeepsASmallHeightWhenTheCompanionReachesAboveIt) {
   ASSERT_EQ(ui::screenHeight(), 3000);

@@ -1,15 +1,13 @@
 #include "run_fixture.h"
 
-#include <sys/resource.h>
-
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
-#include <csignal>
 
 #include "installer/qwscreen2.h"
 #include "platform/drives.h"
 #include "platform/ui/basic_controls.h"
+#include "support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 using namespace testing_support;
@@ -55,14 +53,8 @@ void RunTest::openScreen() {
 void RunTest::pressNext() { userClick(QWScreen2.ButtonNext); }
 
 void RunTest::pressNextWithFileSizeLimit(uint64_t bytes) {
-  // A write past the limit then fails with an error instead of ending the process.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit limited{bytes, saved.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  FileSizeLimit limit(bytes);
   pressNext();
-  setrlimit(RLIMIT_FSIZE, &saved);
 }
 
 std::vector<std::string> RunTest::listLines() {

@@ -1,8 +1,6 @@
 // The installer's start procedure and its base-directory screen.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,6 +13,7 @@
 #include "installer_fixture.h"
 #include "platform/drives.h"
 #include "shared/vyst32.h"
+#include "support/file_size_limit.h"
 #include "support/planted_link.h"
 
 using namespace testing_support;
@@ -175,12 +174,10 @@ TEST_F(StartUp, ACfgThatCannotBeWrittenStaysAsItWasAndTheNextTrySucceeds) {
   writeFile(cfg(), older);
   onBaseDirectoryScreen([&] {
     // A file size limit that the new vyst.ini fits and the rewritten C:\VYST.CFG does not, as on a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{120, RLIM_INFINITY};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    typeAndPressNext("C:\\NEW");
-    limit.rlim_cur = RLIM_INFINITY;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    {
+      FileSizeLimit limit(120);
+      typeAndPressNext("C:\\NEW");
+    }
     ASSERT_EQ(errors, std::vector<ErrorSeen>{kAccessError});
     EXPECT_EQ(readFile(cfg()), older);
     EXPECT_TRUE(QWScreen1.isVisible());

@@ -1,9 +1,7 @@
 #include "installer/vm_hog.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "platform/files.h"
 #include "shared/routines.h"
+#include "support/file_size_limit.h"
 #include "support/temp_prefix.h"
 #include "tools/samples/sample_modules.h"
 
@@ -208,14 +207,11 @@ TEST_F(HogArchive, AnEntryEndingExactlyAtTheEndIsWhole) {
 TEST_F(HogArchive, AFailedWriteKeepsTheOlderFileAndIsNotCounted) {
   writeFile(target() / "BIG.DAT", "old");
   writeArchive(hogArchive({{"big.dat", bytesOf(50000, 3)}, {"small.dat", "small"}}));
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit limited = saved;
-  limited.rlim_cur = 40000;
-  setrlimit(RLIMIT_FSIZE, &limited);
-  int16_t count = extract("*.*");
-  setrlimit(RLIMIT_FSIZE, &saved);
+  int16_t count = 0;
+  {
+    FileSizeLimit limit(40000);
+    count = extract("*.*");
+  }
   EXPECT_EQ(count, 1);
   EXPECT_EQ(filesBelow(target()), (std::map<std::string, std::string>{{"BIG.DAT", "old"}, {"SMALL.DAT", "small"}}));
 }

@@ -8,11 +8,27 @@
 
 namespace demo {
 
-class HelpCompanion : public ui::Form {
- public:
-  HelpCompanion() : Form("HelpCompanion") {}
+// Each form's variables, which outlive its unloads as a program's form variables do, stand apart from the form, so
+// that resetVariables below can start them afresh for a test.
+struct HelpCompanionVariables {
   int loads = 0, unloads = 0, activations = 0;
   std::vector<double> resizes;  // the height at each Resize
+};
+struct NoticeVariables {
+  int unloads = 0;
+};
+struct PageVariables {
+  bool pageSwitch = false;
+  int choice = 0, nextClicks = 0, loads = 0, unloads = 0;
+  std::vector<std::pair<int, int>> keys;  // code, shift
+};
+struct WorkerVariables {
+  int blocks = 0;
+};
+
+class HelpCompanion : public ui::Form, public HelpCompanionVariables {
+ public:
+  HelpCompanion() : Form("HelpCompanion") {}
   ui::ControlArray<ui::Image> image1{this, "Image1", {0, 1, 2}};
 
  protected:
@@ -33,13 +49,12 @@ class HelpCompanion : public ui::Form {
 };
 inline HelpCompanion helpCompanion;
 
-class Notice : public ui::Form {
+class Notice : public ui::Form, public NoticeVariables {
  public:
   Notice() : Form("Notice") {
     buttonOK.onClick = [this] { unload(); };
     buttonEnd.onClick = [] { ui::endProgram(2); };
   }
-  int unloads = 0;
   ui::Label message{this, "Message"};
   ui::CommandButton buttonOK{this, "ButtonOK"};
   ui::CommandButton buttonEnd{this, "ButtonEnd"};
@@ -79,7 +94,7 @@ inline ShortenedBox shortenedBox;
 
 // A wizard page: key preview with F1, a default Next and a cancel button; closing it ends the program
 // unless it is handing over.
-class Page : public ui::Form {
+class Page : public ui::Form, public PageVariables {
  public:
   Page() : Form("Page") {
     buttonNext.onClick = [this] { ++nextClicks; };
@@ -92,10 +107,6 @@ class Page : public ui::Form {
       buttonNext.setEnabled(true);
     });
   }
-  bool pageSwitch = false;
-  int choice = 0, nextClicks = 0, loads = 0, unloads = 0;
-  std::vector<std::pair<int, int>> keys;  // code, shift
-
   ui::Label label1{this, "Label1"};
   ui::Frame frame1{this, "Frame1"};
   ui::ControlArray<ui::OptionButton> option1{this, "Option1", {1, 2, 4, 3}};
@@ -161,7 +172,7 @@ class Page : public ui::Form {
 inline Page page;
 
 // A copy loop that yields after every block, with a Cancel that asks first.
-class Worker : public ui::Form {
+class Worker : public ui::Form, public WorkerVariables {
  public:
   Worker() : Form("Worker") {
     buttonCancel.onClick = [] {
@@ -170,7 +181,6 @@ class Worker : public ui::Form {
     };
     buttonAbout.onClick = [] { notice.showModal(); };
   }
-  int blocks = 0;
   void run(int count) {
     load();
     progress.setMax(float(count));
@@ -197,5 +207,12 @@ class Worker : public ui::Form {
   }
 };
 inline Worker worker;
+
+inline void resetVariables() {
+  static_cast<HelpCompanionVariables&>(helpCompanion) = {};
+  static_cast<NoticeVariables&>(notice) = {};
+  static_cast<PageVariables&>(page) = {};
+  static_cast<WorkerVariables&>(worker) = {};
+}
 
 }  // namespace demo

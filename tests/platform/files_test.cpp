@@ -1,14 +1,13 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
 #include "platform/error.h"
+#include "support/file_size_limit.h"
 #include "support/planted_link.h"
 #include "support/temp_prefix.h"
 
@@ -289,9 +288,7 @@ TEST(Files, AFailedFileCopyKeepsTheOlderTargetAndLeavesNoTemporaryFile) {
   EXPECT_EQ(errorNumberOf([] { win::fileCopy("C:\\games\\none.bin", "C:\\games\\old.bin"); }), win::FileNotFound);
   EXPECT_EQ(errorNumberOf([] { win::fileCopy("C:\\games\\new.bin", "C:\\nodir\\old.bin"); }), win::PathNotFound);
   // A file size limit below the source's size makes the copy fail half-way, as a full disk does.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{8, RLIM_INFINITY};
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  FileSizeLimit limit(8);
   EXPECT_EQ(errorNumberOf([] { win::fileCopy("C:\\games\\new.bin", "C:\\games\\old.bin"); }), win::DiskFull);
   EXPECT_EQ(readFile(games / "old.bin"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(games), fs::directory_iterator()), 2);

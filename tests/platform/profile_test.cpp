@@ -1,11 +1,10 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
+#include "support/file_size_limit.h"
 #include "support/planted_link.h"
 #include "support/temp_prefix.h"
 
@@ -123,9 +122,7 @@ TEST(Profile, FailedWriteLeavesTheFileAsItWas) {
   fs::path d = prefix.driveC() / "ro";
   writeFile(d / "t.ini", "[S]\r\nK=v\r\n");
   // A file size limit below the new file's size makes the write fail half-way, as a full disk does.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{8, RLIM_INFINITY};
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  FileSizeLimit limit(8);
   EXPECT_FALSE(win::writePrivateProfileString("S", "K", "new", "C:\\ro\\t.ini"));
   EXPECT_EQ(readFile(d / "t.ini"), "[S]\r\nK=v\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), 1) << "no temporary file is left";

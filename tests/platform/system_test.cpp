@@ -24,9 +24,8 @@ TEST(System, FreeSpaceComesFromTheInjectedSource) {
   TempPrefix prefix;
   auto source = std::make_shared<FixedSource>();
   win::setFreeSpaceSource(source);
-  auto d = win::getDiskFreeSpace("c:\\");
-  ASSERT_TRUE(d);
-  EXPECT_EQ(d->freeClusters, 1000u);
+  // No ASSERT before the source is taken out again: a test that ends early would leave it to the next.
+  EXPECT_EQ(win::getDiskFreeSpace("c:\\").value_or(win::DiskFreeSpace{}).freeClusters, 1000u);
   EXPECT_EQ(win::getDiskFreeSpaceEx("D:"), 3'000'000'000ull);
   EXPECT_EQ(source->asked, "C");
   EXPECT_EQ(win::getDiskFreeSpace("1:"), std::nullopt);
@@ -72,16 +71,21 @@ TEST(System, WebAddressesAreNotPaths) {
   EXPECT_FALSE(win::isWebAddress("pages/a.htm"));
 }
 
-// Each test runs in a process of its own, so nothing has asked for the running program yet.
-TEST(System, AProgramNameSetBeforeAnyQueryIsKept) {
+// Nothing has asked for the running program yet, and nothing set of it stays for the next test.
+class RunningProgram : public ::testing::Test {
+ protected:
+  RunningProgram() { win::forgetApplication(); }
+  ~RunningProgram() override { win::forgetApplication(); }
   TempPrefix prefix;
+};
+
+TEST_F(RunningProgram, AProgramNameSetBeforeAnyQueryIsKept) {
   win::setAppExeName("tovrik32");
   EXPECT_EQ(win::appExeName(), "tovrik32");
   EXPECT_FALSE(win::appPath().empty());
 }
 
-TEST(System, AProgramFolderSetBeforeAnyQueryLeavesTheNameToTheRunningProgram) {
-  TempPrefix prefix;
+TEST_F(RunningProgram, AProgramFolderSetBeforeAnyQueryLeavesTheNameToTheRunningProgram) {
   win::setAppPath("C:\\PROGRAMS");
   EXPECT_EQ(win::appPath(), "C:\\PROGRAMS");
   EXPECT_EQ(win::appExeName(), "platform_core_tests");

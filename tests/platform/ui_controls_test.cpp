@@ -90,7 +90,10 @@ class Gallery : public ui::Form {
 };
 inline Gallery gallery;
 
-using ControlsTest = UiTest;
+class ControlsTest : public UiTest {
+ protected:
+  ControlsTest() { gallery.events.clear(); }  // a form's variables outlive its unloads, and so the tests before
+};
 
 TEST_F(ControlsTest, ComboAddItemSelectsNothingAndFiresNothing) {
   for (const char* mode : {"Skip", "Install", "Repair"}) gallery.combo.addItem(mode);

@@ -115,6 +115,7 @@ inline ChoicePage choicePage;
 // An arrow key moves to the next option of the group and chooses it, as a click would, also when none was
 // chosen before; Tab only moves the focus on.
 TEST_F(DialogKeys, AnArrowKeyChoosesTheOptionItMovesTo) {
+  choicePage.events.clear();  // a form's variables outlive its unloads, and so the tests before
   choicePage.show();
   choicePage.option1[0].setFocus();
   userType(Qt::Key_Down);
@@ -156,6 +157,7 @@ inline ListPage listPage;
 // as a click would: a folder of one file is chosen by the keyboard too.
 TEST_F(DialogKeys, AKeyThatMovesInAListChoosesTheEntryItReaches) {
   testing_support::writeFile(prefix.driveC() / "SAMPLES" / "MOVIES.MVL", "VMVL");
+  listPage.events.clear();  // a form's variables outlive its unloads, and so the tests before
   listPage.show();
   listPage.file1.setPath("C:\\SAMPLES");
   listPage.file1.setFocus();

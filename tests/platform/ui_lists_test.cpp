@@ -1,5 +1,9 @@
 // Drive, directory and file lists over the drives of a temporary prefix, wired as a chooser form does.
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/drives.h"
 #include "platform/ui/ui.h"
@@ -45,6 +49,7 @@ inline Chooser chooser;
 class ListsTest : public UiTest {
  protected:
   ListsTest() {
+    chooser.events.clear();  // a form's variables outlive its unloads, and so the tests before
     for (const char* f : {"Games/Vortane/intro.mve", "Games/Vortane/B.MvE", "Games/Vortane/notes.txt",
                           "Games/Vortane/art.JPG", "Games/Vortane/art.gif", "Games/Arcade/x.mve"})
       writeFile(prefix.driveC() / f, "x");
@@ -77,6 +82,26 @@ TEST_F(ListsTest, TheDriveListShowsTheMappedDrivesAndChangesOnlyToReadyOnes) {
     }
   }
   EXPECT_EQ(chooser.drive1.drive(), "d: [cdrom]");
+}
+
+// Whatever the program reads of the drive list first after its form was unloaded loads the form again, and the
+// list stands on the current drive as after every load, not on the drive it showed before.
+TEST_F(ListsTest, TheDriveListReadAfterAnUnloadLoadsItsFormAfresh) {
+  const std::pair<const char*, std::function<void()>> firstReads[] = {
+      {"drive", [] { chooser.drive1.drive(); }},           {"listIndex", [] { chooser.drive1.listIndex(); }},
+      {"listCount", [] { chooser.drive1.listCount(); }},   {"list", [] { chooser.drive1.list(0); }},
+      {"setDrive", [] { chooser.drive1.setDrive("c:"); }},
+  };
+  for (const auto& [what, read] : firstReads) {
+    chooser.drive1.setDrive("d:");
+    chooser.unload();
+    chooser.events.clear();
+    read();
+    EXPECT_TRUE(chooser.isLoaded()) << what;
+    EXPECT_EQ(chooser.drive1.drive(), "c: [drive_c]") << what;
+    EXPECT_EQ(chooser.drive1.listIndex(), 0) << what;
+    EXPECT_EQ(chooser.events, std::vector<std::string>{}) << what << ": no Change, the load put the list there";
+  }
 }
 
 TEST_F(ListsTest, AUserPickOfADriveThatIsNotReadyLeavesTheListsWhereTheyWere) {

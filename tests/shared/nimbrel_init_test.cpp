@@ -14,6 +14,7 @@ namespace {
 
 class NimbrelInit : public UiTest {
  protected:
+  NimbrelInit() { nimbrel_url = nimbrel_image = ""; }
   // The user reads the next error box and closes it.
   void expectErrorBox() {
     user.onModal("VystEMsg", [this](ui::Form& form) {

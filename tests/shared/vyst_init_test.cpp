@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <string>
 
@@ -26,18 +25,12 @@ const std::string kFontMissing =
 class VystInit : public ::testing::Test {
  protected:
   explicit VystInit(win::PrefixOptions options = {}) : prefix(options) {
-    static int argc = 1;
-    static char name[] = "vyst_init_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    ensureApplication();
     prog_key = "TOVRIK32";
+    pfad_vyst = pfad_temp = pfad_windows = pfad_winsys = pfad_main = pfad_data = "";
     win::setAppPath("C:\\PROGRAMS\\TOVRIK");
   }
-  ~VystInit() override {
-    win::setSpecialFolderSource({});
-    ui::tearDownAllForms();
-    ui::resetProgramState();
-  }
+  ~VystInit() override { forgetProgramSetUp(); }
 
   // The user reads the next error box and closes it.
   void expectErrorBox() {

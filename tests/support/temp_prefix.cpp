@@ -35,27 +35,23 @@ fs::path TempPrefix::mapDrive(char letter, const std::string& folderName) {
   return folder;
 }
 
-DesktopFoldersIn::DesktopFoldersIn(const TempPrefix& prefix) {
-  setenv("XDG_DATA_HOME", (prefix.root() / "xdg-data").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (prefix.root() / "xdg-config").c_str(), 1);
+EnvironmentSetting::EnvironmentSetting(std::string name, const std::string& value) : name_(std::move(name)) {
+  if (const char* former = std::getenv(name_.c_str())) former_ = former;
+  setenv(name_.c_str(), value.c_str(), 1);
 }
 
-DesktopFoldersIn::~DesktopFoldersIn() {
-  unsetenv("XDG_DATA_HOME");
-  unsetenv("XDG_CONFIG_HOME");
-}
-
-HomeFolderIn::HomeFolderIn(const TempPrefix& prefix) : path_(prefix.root() / "home" / "user") {
-  if (const char* home = std::getenv("HOME")) former_ = home;
-  fs::create_directories(path_);
-  setenv("HOME", path_.c_str(), 1);
-}
-
-HomeFolderIn::~HomeFolderIn() {
+EnvironmentSetting::~EnvironmentSetting() {
   if (former_)
-    setenv("HOME", former_->c_str(), 1);
+    setenv(name_.c_str(), former_->c_str(), 1);
   else
-    unsetenv("HOME");
+    unsetenv(name_.c_str());
+}
+
+DesktopFoldersIn::DesktopFoldersIn(const TempPrefix& prefix)
+    : data_("XDG_DATA_HOME", prefix.root() / "xdg-data"), config_("XDG_CONFIG_HOME", prefix.root() / "xdg-config") {}
+
+HomeFolderIn::HomeFolderIn(const TempPrefix& prefix) : path_(prefix.root() / "home" / "user"), home_("HOME", path_) {
+  fs::create_directories(path_);
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) {

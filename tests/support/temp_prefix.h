@@ -27,29 +27,40 @@ class TempPrefix {
   std::filesystem::path root_;
 };
 
+// Sets an environment variable of the test process for as long as it lives, and puts back the value it had,
+// or none.
+class EnvironmentSetting {
+ public:
+  EnvironmentSetting(std::string name, const std::string& value);
+  ~EnvironmentSetting();
+  EnvironmentSetting(const EnvironmentSetting&) = delete;
+  EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> former_;
+};
+
 // Points the desktop's data and configuration folders (XDG_DATA_HOME, XDG_CONFIG_HOME) into a prefix for
 // as long as it lives, so nothing of the user's desktop is read or written.
 class DesktopFoldersIn {
  public:
   explicit DesktopFoldersIn(const TempPrefix& prefix);
-  ~DesktopFoldersIn();
-  DesktopFoldersIn(const DesktopFoldersIn&) = delete;
-  DesktopFoldersIn& operator=(const DesktopFoldersIn&) = delete;
+
+ private:
+  EnvironmentSetting data_, config_;
 };
 
-// Points HOME at the folder "home/user" of a prefix (created) for as long as it lives, and puts the former
-// value back, so that nothing in the user's own home folder is at stake.
+// Points HOME at the folder "home/user" of a prefix (created) for as long as it lives, so that nothing in the
+// user's own home folder is at stake.
 class HomeFolderIn {
  public:
   explicit HomeFolderIn(const TempPrefix& prefix);
-  ~HomeFolderIn();
-  HomeFolderIn(const HomeFolderIn&) = delete;
-  HomeFolderIn& operator=(const HomeFolderIn&) = delete;
   const std::filesystem::path& path() const { return path_; }
 
  private:
   std::filesystem::path path_;
-  std::optional<std::string> former_;
+  EnvironmentSetting home_;
 };
 
 // Writes bytes to a host file, creating its folders.

@@ -1,6 +1,7 @@
 #include "support/ui_driver.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/drives.h"
+#include "platform/files.h"
 #include "platform/ui/control.h"
 #include "platform/ui/font.h"
 #include "platform/ui/form.h"
@@ -20,7 +22,6 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 
 namespace testing_support {
-namespace {
 
 void ensureApplication() {
   // A private runtime folder keeps Qt from warning about a missing one.
@@ -40,7 +41,20 @@ void ensureApplication() {
   }
 }
 
-}  // namespace
+void forgetProgramSetUp() {
+  ui::tearDownAllForms();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ui::resetProgramState();
+  // The fonts of a prefix that is removed with the test.
+  QFontDatabase::removeAllApplicationFonts();
+  // What a fixture made of the test process, and the stand-ins a test put in, also when it ended early.
+  win::forgetApplication();
+  ui::setProgramTitle("");
+  win::setSleeper({});
+  win::setSpecialFolderSource({});
+  win::setFreeSpaceSource(nullptr);
+  win::setFileSystemSync({});
+}
 
 void RecordingDesktop::open(const std::string& target, Verdict verdict) {
   opened.push_back(target);
@@ -123,11 +137,7 @@ UiTest::UiTest() {
   ui::registerInstalledFonts();
 }
 
-UiTest::~UiTest() {
-  ui::tearDownAllForms();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ui::resetProgramState();
-}
+UiTest::~UiTest() { forgetProgramSetUp(); }
 
 void userClick(ui::Control& control) {
   QWidget* w = control.widget();

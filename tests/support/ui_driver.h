@@ -81,8 +81,15 @@ class ScriptedUser : public ui::TestHook {
   std::shared_ptr<RecordingSound> sound_;
 };
 
-// A prefix, the application object, Tahoma from the prefix's Fonts folder and a scripted user; every
-// form is torn down after the test.
+// The application object of the test process, made by the first window test and kept until the process ends,
+// with the programs' classic look.
+void ensureApplication();
+// What a window test leaves for the next one: no form loaded, no program end, no font registered, nothing set of
+// the running program (its file, its title), and the platform's own sleeper, folders, free space and sync.
+void forgetProgramSetUp();
+
+// A prefix, the application object, Tahoma from the prefix's Fonts folder and a scripted user; afterwards,
+// forgetProgramSetUp.
 class UiTest : public ::testing::Test {
  protected:
   UiTest();
