@@ -49,6 +49,13 @@ void RunPageTest::mainFile(const std::string& relative, const std::string& bytes
   writeFile(host(pfad_main + relative), bytes);
 }
 
+void RunPageTest::dosPlayer(const std::string& detector, const std::string& driver) {
+  mainFile("stub\\dosstub.lib", "DOS");
+  mainFile("DOSPLAY.TXT", "notes");
+  mainFile("HMI\\hmidet.386", detector);
+  mainFile("HMI\\hmidrv.386", driver);
+}
+
 fs::path RunPageTest::host(const std::string& winPath) const { return win::drives().toHost(winPath); }
 
 std::vector<std::string> RunPageTest::targetFiles() const {

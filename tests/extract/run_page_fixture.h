@@ -22,6 +22,8 @@ class RunPageTest : public UiTest {
   void outputKind(int16_t kind);
   // A file of the main directory, such as "stub\w32stub.lib" or "HMI\hmidet.386".
   void mainFile(const std::string& relative, const std::string& bytes);
+  // The DOS player in the main directory: its stub, its notes and its two drivers with these bytes.
+  void dosPlayer(const std::string& detector, const std::string& driver);
 
   std::filesystem::path host(const std::string& winPath) const;
   std::string target(const std::string& name) const { return readFile(targetFolder / name); }

@@ -142,10 +142,7 @@ class RunPageBesideAPlantedLink : public RunPageTest, public ::testing::WithPara
 
 TEST_P(RunPageBesideAPlantedLink, NoMovieNorExtraIsWrittenThroughALink) {
   outputKind(3);
-  mainFile("stub\\dosstub.lib", "DOS");
-  mainFile("DOSPLAY.TXT", "notes");
-  mainFile("HMI\\hmidet.386", bytesOf(3000, 34));
-  mainFile("HMI\\hmidrv.386", bytesOf(5000, 35));
+  dosPlayer(bytesOf(3000, 34), bytesOf(5000, 35));
   const std::string movie = bytesOf(500, 36);
   source(movie);
   choose({{"INTRO.MVE", 0, 500}});
@@ -355,10 +352,7 @@ TEST_P(RunPageExtras, OnlyDosOutputShowsThePlayersNotesAndCopiesItsDrivers) {
   pfad_main = "C:\\VORTANE MANAGER\\TOVRIK32\\";
   outputKind(GetParam().kind);
   mainFile("stub\\w32stub.lib", "W32");
-  mainFile("stub\\dosstub.lib", "DOS");
-  mainFile("DOSPLAY.TXT", "notes");
-  mainFile("HMI\\hmidet.386", bytesOf(3000, 28));
-  mainFile("HMI\\hmidrv.386", bytesOf(5000, 29));
+  dosPlayer(bytesOf(3000, 28), bytesOf(5000, 29));
   writeFile(targetFolder / "hmidrv.386", "older driver");
   source(bytesOf(100, 30));
   choose({{"INTRO.MVE", 0, 100}});
@@ -461,10 +455,7 @@ TEST_F(RunPageTest, NotesThatNothingOpensAreNamedWheneverTheOpenerSaysSo) {
   opener.install("exit 3");
   win::setDesktop(ui::makeDesktop());
   outputKind(3);
-  mainFile("stub\\dosstub.lib", "DOS");
-  mainFile("DOSPLAY.TXT", "notes");
-  mainFile("HMI\\hmidet.386", "det");
-  mainFile("HMI\\hmidrv.386", "drv");
+  dosPlayer("det", "drv");
   source(bytesOf(100, 39));
   choose({{"INTRO.MVE", 0, 100}});
 
@@ -483,10 +474,7 @@ TEST_F(RunPageTest, NotesThatNothingOpensAreNamedWheneverTheOpenerSaysSo) {
 
 TEST_F(RunPageTest, ADriverThatIsThereButCannotBeCopiedFailsTheRun) {
   outputKind(3);
-  mainFile("stub\\dosstub.lib", "DOS");
-  mainFile("DOSPLAY.TXT", "notes");
-  mainFile("HMI\\hmidet.386", bytesOf(300, 40));
-  mainFile("HMI\\hmidrv.386", bytesOf(5000, 41));
+  dosPlayer(bytesOf(300, 40), bytesOf(5000, 41));
   source(bytesOf(100, 42));
   choose({{"INTRO.MVE", 0, 100}});
   expectErrorBox();
